@@ -1,0 +1,48 @@
+#pragma once
+// Scenarios run their own copy of Setup.exe in a scratch folder below the
+// Windows temp folder, with the SetupCfg.ini they want beside it (or none).
+#include <optional>
+#include <string>
+
+#include "guidriver/process.h"
+#include "guidriver/window.h"
+
+namespace e2e {
+
+// A Linux path of the build tree as the Windows side sees it (drive Z: is /).
+std::string WindowsPathOf(const std::string& unixPath);
+
+// The copy and its folder; the folder goes away with the object.
+class SetupCopy {
+public:
+    // `setupCfg` is written byte for byte; nothing is written when it is absent.
+    SetupCopy(const std::string& setupExe, const std::optional<std::string>& setupCfg);
+    ~SetupCopy();
+    SetupCopy(const SetupCopy&) = delete;
+    SetupCopy& operator=(const SetupCopy&) = delete;
+
+    const std::string& Folder() const { return folder_; }  // ends in a backslash
+    std::string ExePath() const { return folder_ + "Setup.exe"; }
+    guidriver::StartedProcess Start() const;
+
+private:
+    std::string folder_;
+};
+
+// One run of a copy: started on construction; on destruction the program is
+// ended if it still runs and the copy is removed.
+class SetupRun {
+public:
+    SetupRun(const std::string& setupExe, const std::optional<std::string>& setupCfg);
+
+    // The first window the program shows: its main window.
+    guidriver::Window WaitForMainWindow(guidriver::Duration timeout = guidriver::Duration(60000)) const;
+    guidriver::StartedProcess& Process() { return process_; }
+    const SetupCopy& Copy() const { return copy_; }
+
+private:
+    SetupCopy copy_;
+    guidriver::StartedProcess process_;  // after copy_: ends before the copy goes
+};
+
+}  // namespace e2e
