@@ -22,6 +22,8 @@ struct StagingFacts {
     std::optional<WindowsVersion> version;  // nothing when the query failed
     bool is64Bit = false;                   // running on 64-bit Windows
     std::optional<std::string> modemStoreFolder;  // from the setup log; asked on Windows 7 only
+    // A 32-bit program on 64-bit Windows: what it names system32 is SysWOW64.
+    bool systemFolderRedirected = false;
 };
 
 // The system folder cut before its last backslash, with one backslash:
@@ -35,7 +37,10 @@ std::string SetupLogPathOf(const std::string& windowsBase);
 // The copies in order, from sources in sourceFolder, as folder and copy steps
 // only: every step is tried, whatever the earlier ones did. Targets below the
 // Windows folder are named from windowsBase here, so this is the one place
-// that decides where a staged file lands.
+// that decides where a staged file lands. The files for the system folder are
+// the builds of the system's own bitness, so a redirected program names that
+// folder through its Sysnative alias: the 64-bit driver installation finds
+// them there, and SysWOW64 keeps the 32-bit co-installers 32-bit programs load.
 shared::Plan PlanDriverStaging(const std::string& sourceFolder, const StagingFacts& facts);
 
 }  // namespace driver
