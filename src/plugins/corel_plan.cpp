@@ -114,9 +114,17 @@ std::vector<std::string> CorelRegistryKeys(int versionIndex) {
     return {version->firstKey, version->secondKey};
 }
 
-FirstView CorelFirstView(int versionIndex) {
+std::vector<RegistryLookup> CorelLookups(int versionIndex, bool on64BitWindows) {
     const CorelVersion* version = VersionAt(versionIndex);
-    return version && std::string(version->programFolder) == "Programs64" ? FirstView::Bits64 : FirstView::Bits32;
+    const bool bits64 = version && std::string(version->programFolder) == "Programs64";
+    std::vector<RegistryView> views;
+    if (bits64 && on64BitWindows) views.push_back(RegistryView::Bits64);
+    views.push_back(RegistryView::Bits32);
+    std::vector<RegistryLookup> lookups;
+    for (RegistryView view : views) {
+        for (const std::string& key : CorelRegistryKeys(versionIndex)) lookups.push_back({key, view});
+    }
+    return lookups;
 }
 
 std::string CorelProgramFolderToTest(const PluginInputs& inputs) {

@@ -15,8 +15,16 @@ namespace plugins {
 // none for an index outside the version table.
 std::vector<std::string> CorelRegistryKeys(int versionIndex);
 
-// The 64-bit rows look for a 64-bit CorelDRAW first, the others for a 32-bit one.
-FirstView CorelFirstView(int versionIndex);
+struct RegistryLookup {
+    std::string key;
+    RegistryView view;
+};
+
+// Where the version's "Destination" is looked for, in order. A 32-bit row
+// reads the 32-bit view only: its macro does not load into a 64-bit CorelDRAW.
+// A 64-bit row tries each of its keys in the 64-bit view before the 32-bit
+// view. 32-bit Windows has the 32-bit view alone.
+std::vector<RegistryLookup> CorelLookups(int versionIndex, bool on64BitWindows);
 
 // Manual mode: the folder that must exist under the typed path ("...\Programs"
 // or "...\Programs64", no trailing backslash).

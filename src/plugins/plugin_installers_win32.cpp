@@ -6,6 +6,7 @@
 #include "plugins/illustrator_plan.h"
 #include "plugins/registry_win32.h"
 #include "win/text_win32.h"
+#include "win/wow64_win32.h"
 
 namespace plugins {
 namespace {
@@ -13,9 +14,9 @@ namespace {
 constexpr const char* kCorelLocationValue = "Destination";
 
 std::optional<std::string> FindCorelDestination(int versionIndex) {
-    const FirstView first = CorelFirstView(versionIndex);
-    for (const std::string& key : CorelRegistryKeys(versionIndex)) {
-        if (auto destination = ReadRegistryValueInAnyView(HKEY_LOCAL_MACHINE, key, kCorelLocationValue, first)) {
+    for (const RegistryLookup& lookup : CorelLookups(versionIndex, win::IsRunningOnWow64())) {
+        if (auto destination =
+                ReadRegistryValue(HKEY_LOCAL_MACHINE, lookup.key, kCorelLocationValue, AccessFlagOf(lookup.view))) {
             return destination;
         }
     }

@@ -42,11 +42,12 @@ std::vector<AutoCadProduct> ProductsOfRelease(const std::string& releasePath, RE
 
 }  // namespace
 
-std::vector<REGSAM> RegistryViews(FirstView first) {
+std::vector<REGSAM> RegistryViews() {
     if (!win::IsRunningOnWow64()) return {KEY_WOW64_32KEY};
-    if (first == FirstView::Bits64) return {KEY_WOW64_64KEY, KEY_WOW64_32KEY};
     return {KEY_WOW64_32KEY, KEY_WOW64_64KEY};
 }
+
+REGSAM AccessFlagOf(RegistryView view) { return view == RegistryView::Bits64 ? KEY_WOW64_64KEY : KEY_WOW64_32KEY; }
 
 std::optional<std::string> ReadRegistryValue(HKEY root, const std::string& subKey, const char* valueName,
                                              REGSAM view) {
@@ -59,14 +60,6 @@ std::optional<std::string> ReadRegistryValue(HKEY root, const std::string& subKe
         return std::nullopt;
     }
     return RegistryText(buffer, length, kValueBufferSize);
-}
-
-std::optional<std::string> ReadRegistryValueInAnyView(HKEY root, const std::string& subKey, const char* valueName,
-                                                      FirstView first) {
-    for (REGSAM view : RegistryViews(first)) {
-        if (auto value = ReadRegistryValue(root, subKey, valueName, view)) return value;
-    }
-    return std::nullopt;
 }
 
 AutoCadView FindAutoCadProducts(REGSAM view) {

@@ -111,6 +111,14 @@ struct Version {
 
 const std::string kSetup = "SOFTWARE\\Corel\\Setup\\";
 
+std::vector<std::string> LookupLines(const std::vector<RegistryLookup>& lookups) {
+    std::vector<std::string> lines;
+    for (const RegistryLookup& lookup : lookups) {
+        lines.push_back(lookup.key + (lookup.view == RegistryView::Bits64 ? " 64" : " 32"));
+    }
+    return lines;
+}
+
 TEST(CorelPlan, EveryVersionFindsItsFolderKeysAndMacro) {
     const std::vector<Version> versions = {
         {0, {kSetup + "Corel Graphics Suite 11", kSetup + "CorelDRAW SA 11"}, "Programs", "VRXCorel11.gms"},
@@ -130,8 +138,15 @@ TEST(CorelPlan, EveryVersionFindsItsFolderKeysAndMacro) {
     for (const Version& v : versions) {
         SCOPED_TRACE(v.index);
         EXPECT_EQ(CorelRegistryKeys(v.index), v.keys);
-        EXPECT_EQ(CorelFirstView(v.index),
-                  std::string(v.programFolder) == "Programs64" ? FirstView::Bits64 : FirstView::Bits32);
+        const bool bits64 = std::string(v.programFolder) == "Programs64";
+        std::vector<std::string> expected, expectedOn32BitWindows;
+        for (const std::string& key : v.keys) expectedOn32BitWindows.push_back(key + " 32");
+        if (bits64) {
+            for (const std::string& key : v.keys) expected.push_back(key + " 64");
+        }
+        expected.insert(expected.end(), expectedOn32BitWindows.begin(), expectedOn32BitWindows.end());
+        EXPECT_EQ(LookupLines(CorelLookups(v.index, true)), expected);
+        EXPECT_EQ(LookupLines(CorelLookups(v.index, false)), expectedOn32BitWindows);
         EXPECT_EQ(CorelProgramFolderToTest(Inputs(v.index, 0)), std::string("D:\\Corel\\") + v.programFolder);
         const std::string programs = std::string("D:\\Corel\\") + v.programFolder + "\\";
         for (const shared::Plan& plan :

@@ -91,19 +91,23 @@ TEST_F(CorelInstall, ManualModeTellsTheUserToCloseCorelDrawWhileItsFilesAreHeld)
     EXPECT_EQ(Content(corelFolder + "Draw\\GMS\\VRXCorel.gms"), "gms ex64");
 }
 
-TEST_F(CorelInstall, WithBothBuildsRegisteredThe64BitRowInstallsIntoThe64BitBuild) {
+TEST_F(CorelInstall, EachRowReadsTheViewOfItsEditionAndA64BitRowTriesEveryKeyIn64BitFirst) {
     MakeFolders("Corel32\\Programs");
     MakeFolders("Corel32\\Draw");
     MakeFolders("Corel64\\Programs64");
     MakeFolders("Corel64\\Draw");
-    const std::string key = "Setup\\CorelDRAW Graphics Suite 16";
-    ASSERT_TRUE(view32.Set(key, "Destination", scratch / "Corel32"));
-    ASSERT_TRUE(view64.Set(key, "Destination", scratch / "Corel64"));
+    ASSERT_TRUE(view64.Set("Setup\\CorelDRAW Technical Suite 16", "Destination", scratch / "Corel64"));
 
+    Install(InstallType::CorelDraw, 1, 5, "");  // the 32-bit row: a 64-bit CorelDRAW cannot load its macro
+    EXPECT_EQ(messages, std::vector<std::string>{"Can't find Coreldraw!"});
+    EXPECT_FALSE(Exists(scratch / "Corel64\\Draw\\GMS"));
+
+    // The first key of the row, but in the 32-bit view.
+    ASSERT_TRUE(view32.Set("Setup\\CorelDRAW Graphics Suite 16", "Destination", scratch / "Corel32"));
     Install(InstallType::CorelDraw, 1, 6, "");
     EXPECT_TRUE(outcome.succeeded);
     EXPECT_EQ(Content(scratch / "Corel64\\Draw\\GMS\\VRXCorel.gms"), "gms ex64");
-    EXPECT_FALSE(Exists(scratch / "Corel32\\Draw\\GMS\\VRXCorel.gms"));
+    EXPECT_FALSE(Exists(scratch / "Corel32\\Draw\\GMS"));
 }
 
 }  // namespace
