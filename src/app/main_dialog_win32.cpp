@@ -93,16 +93,23 @@ void MainDialog::OnUsbDriver() {
     driver::RunDriverCommand(Handle(), Language(), seams_.driver);
 }
 
-// Once per command, before anything is asked or written: a damaged download
-// would install damaged files or fail with a misleading message.
+// Once per command, before anything is asked or written: a program that
+// cannot name its own folder reads neither its archive nor the supplied
+// folders, and a damaged download would install damaged files or fail with a
+// misleading message.
 bool MainDialog::PayloadIntact(const payload::ExtractSource& source, const win::MessageSink& show) const {
+    const shared::MessageSet& messages = shared::MessageSetFor(Language());
+    if (!win::OwnExecutablePathHeldInAnsi()) {
+        show(messages.setupFolderUnheld);
+        return false;
+    }
     payload::IntegrityStatus status;
     {
         win::WaitCursor waitCursor;
         status = payload::CheckPayloadIntegrity(source).status;
     }
     if (status != payload::IntegrityStatus::Damaged) return true;
-    show(shared::MessageSetFor(Language()).setupDamaged);
+    show(messages.setupDamaged);
     return false;
 }
 

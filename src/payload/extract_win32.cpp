@@ -10,23 +10,30 @@
 
 #include "payload/archive_format.h"
 #include "win/file_win32.h"
+#include "win/sent_messages_win32.h"
 #include "win/text_win32.h"
 
 namespace payload {
 namespace {
 
+// Which thread reads: the window's thread answers messages sent to its windows
+// before each read, so that Windows never takes it for hung during a long read.
+enum class ReadingThread { Window, Helper };
+
 // The archive as WalkArchive reads it; an I/O fault throws win::FileError.
 class ArchiveReader {
 public:
-    explicit ArchiveReader(win::File& file) : file_(file) {}
+    ArchiveReader(win::File& file, ReadingThread thread) : file_(file), thread_(thread) {}
     uint64_t Length() { return file_.Length(); }
     void ReadAt(uint64_t position, void* buffer, size_t size) {
+        if (thread_ == ReadingThread::Window) win::AnswerSentMessages();
         file_.Seek(position);
         file_.ReadExact(buffer, size);
     }
 
 private:
     win::File& file_;
+    ReadingThread thread_;
 };
 
 std::optional<std::string> RealWindowsFolder() {
@@ -80,6 +87,7 @@ private:
         archive_.Seek(entry.DataOffset());
         for (uint32_t left = entry.DataSize(); left > 0;) {
             const uint32_t piece = std::min(left, kCopyBufferSize);
+            win::AnswerSentMessages();
             archive_.ReadExact(copyBuffer_, piece);
             out.Write(copyBuffer_, piece);
             left -= piece;
@@ -94,9 +102,11 @@ private:
     char* copyBuffer_;
 };
 
-win::File OpenArchive(const ExtractSource& source) {
-    return win::File::OpenRead(source.archivePath.empty() ? win::OwnExecutablePath() : source.archivePath);
+std::string ArchivePathOf(const ExtractSource& source) {
+    return source.archivePath.empty() ? win::OwnExecutablePath() : source.archivePath;
 }
+
+win::File OpenArchive(const ExtractSource& source) { return win::File::OpenRead(ArchivePathOf(source)); }
 
 bool Extract(ExtractMode mode, const std::string& root, const ExtractSource& source) {
     win::File archive = OpenArchive(source);
@@ -104,7 +114,7 @@ bool Extract(ExtractMode mode, const std::string& root, const ExtractSource& sou
     std::unique_ptr<char[]> copyBuffer(new (std::nothrow) char[kCopyBufferSize]);
     if (!copyBuffer) return false;
 
-    ArchiveReader reader(archive);
+    ArchiveReader reader(archive, ReadingThread::Window);
     EntryWriter writer(mode, root, source.windowsFolder, archive, copyBuffer.get());
     return WalkArchive(reader, win::AnsiLeadByte, [&](const Entry& entry) { return writer.Write(entry); }).Ok();
 }
@@ -114,7 +124,7 @@ bool Extract(ExtractMode mode, const std::string& root, const ExtractSource& sou
 class RangeSumThread {
 public:
     RangeSumThread(win::File& file, ByteRange range, char* buffer, size_t bufferSize)
-        : reader_(file), range_(range), buffer_(buffer), bufferSize_(bufferSize),
+        : reader_(file, ReadingThread::Helper), range_(range), buffer_(buffer), bufferSize_(bufferSize),
           thread_(::CreateThread(nullptr, 0, &Run, this, 0, nullptr)) {}
     ~RangeSumThread() { Join(); }
     RangeSumThread(const RangeSumThread&) = delete;
@@ -158,7 +168,7 @@ private:
 uint32_t SumInTwo(win::File& first, win::File& second, ByteRange range, char* buffer) {
     const size_t half = kCopyBufferSize / 2;
     const uint64_t middle = range.begin + (range.end - range.begin) / 2;
-    ArchiveReader firstReader(first);
+    ArchiveReader firstReader(first, ReadingThread::Window);
     if (second.IsOpen()) {
         RangeSumThread secondHalf(second, {middle, range.end}, buffer + half, half);
         if (secondHalf.Started()) {
@@ -176,17 +186,13 @@ uint32_t SumInTwo(win::File& first, win::File& second, ByteRange range, char* bu
 IntegrityResult CheckPayloadIntegrity(const ExtractSource& source, const IntegrityBlock& block) {
     if (!block.Stored()) return {};
     win::File archive = OpenArchive(source);
-    if (!archive.IsOpen()) return {IntegrityStatus::Damaged, "the installer cannot be opened"};
+    if (!archive.IsOpen()) throw win::FileError("open", ArchivePathOf(source), ::GetLastError());
     win::File secondHandle = OpenArchive(source);
     std::unique_ptr<char[]> buffer(new (std::nothrow) char[kCopyBufferSize]);
-    if (!buffer) return {IntegrityStatus::Damaged, "no memory for the check"};
-    ArchiveReader reader(archive);
-    try {
-        return CheckIntegrity(reader, block,
-                              [&](ByteRange range) { return SumInTwo(archive, secondHandle, range, buffer.get()); });
-    } catch (const win::FileError&) {
-        return {IntegrityStatus::Damaged, "the installer cannot be read through"};
-    }
+    if (!buffer) throw std::bad_alloc();
+    ArchiveReader reader(archive, ReadingThread::Window);
+    return CheckIntegrity(reader, block,
+                          [&](ByteRange range) { return SumInTwo(archive, secondHandle, range, buffer.get()); });
 }
 
 bool ExtractProductPayload(const std::string& root, const ExtractSource& source) {

@@ -23,8 +23,10 @@ bool ExtractProductPayload(const std::string& root, const ExtractSource& source 
 // Only the driver folders, under root.
 bool ExtractDriverPayload(const std::string& root, const ExtractSource& source = {});
 
-// The archive against the checksum the packer stored in block; an archive
-// that cannot be read through is damaged too.
+// The archive against the checksum the packer stored in block: damaged when
+// the sums differ or the archive is cut short. An archive that cannot be
+// opened or read is no proof of damage: that throws win::FileError, naming
+// the file and the system's reason.
 IntegrityResult CheckPayloadIntegrity(const ExtractSource& source = {},
                                       const IntegrityBlock& block = OwnIntegrityBlock());
 

@@ -9,6 +9,7 @@
 #include "common/path_text.h"
 #include "payload/folder_paths.h"
 #include "win/file_win32.h"
+#include "win/sent_messages_win32.h"
 #include "win/unique_resource_win32.h"
 #include "win/text_win32.h"
 
@@ -18,7 +19,9 @@ namespace {
 std::string BaseOf(const std::string& folder) { return text::WithBackslash(folder, win::AnsiLeadByte); }
 
 // Calls act(file name) for every file directly in the folder, hidden and
-// system files included. A folder that does not exist lists nothing.
+// system files included. A folder that does not exist lists nothing. Messages
+// sent to the window meanwhile are answered before each file: a folder of many
+// files must not make Windows take the program for hung.
 template <typename Action>
 void ForEachFileIn(const std::string& folderBase, Action&& act) {
     WIN32_FIND_DATAA found;
@@ -26,6 +29,7 @@ void ForEachFileIn(const std::string& folderBase, Action&& act) {
     if (!find) return;
     do {
         if (IsDotsEntry(found.cFileName) || (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) continue;
+        win::AnswerSentMessages();
         act(std::string(found.cFileName));
     } while (::FindNextFileA(find.get(), &found));
 }

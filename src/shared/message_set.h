@@ -14,6 +14,7 @@ struct MessageSet {
     const char* autoCadMissing;
     const char* closeIllustrator;  // the Illustrator plug-in files cannot be unpacked
     const char* setupDamaged;      // the archive does not match its stored checksum
+    const char* setupFolderUnheld;  // the ANSI code page cannot name the setup folder
 };
 
 // By the Language list's row: 0 Chinese; 1 English with the Traditional Chinese

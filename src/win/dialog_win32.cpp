@@ -90,7 +90,18 @@ INT_PTR CALLBACK Dialog::DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPAR
     return result;
 }
 
+namespace {
+
+// Sent while a command runs, these would end the dialog after the command, or
+// open a modal loop (the About box, a menu, a move) that dispatches input inside it.
+bool ArrivesAsCommand(UINT message) {
+    return message == WM_COMMAND || message == WM_SYSCOMMAND || message == WM_CLOSE;
+}
+
+}  // namespace
+
 INT_PTR Dialog::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (commandRunning_ && ArrivesAsCommand(message)) return TRUE;  // ignored, as a second command is
     if (message == WM_COMMAND) {
         int id = LOWORD(wParam);
         int code = HIWORD(wParam);

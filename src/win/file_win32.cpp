@@ -1,5 +1,7 @@
 #include "win/file_win32.h"
 
+#include "win/text_win32.h"
+
 namespace win {
 
 FileError::FileError(const std::string& what, const std::string& path, DWORD code)
@@ -61,6 +63,16 @@ std::string OwnExecutablePath() {
     char path[MAX_PATH] = {};
     DWORD n = ::GetModuleFileNameA(nullptr, path, MAX_PATH);
     return std::string(path, n < MAX_PATH ? n : MAX_PATH - 1);
+}
+
+bool OwnExecutablePathHeldInAnsi() {
+    constexpr DWORD kLongestPath = 32768;
+    std::wstring path(kLongestPath, L'\0');
+    const DWORD n = ::GetModuleFileNameW(nullptr, path.data(), kLongestPath);
+    if (n == 0 || n >= kLongestPath) return false;
+    path.resize(n);
+    const std::optional<std::string> ansi = ToAnsiExact(path);
+    return ansi && ansi->size() < MAX_PATH;
 }
 
 }  // namespace win

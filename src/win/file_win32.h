@@ -49,4 +49,8 @@ private:
 // Full path of this program's executable (ANSI, at most MAX_PATH characters).
 std::string OwnExecutablePath();
 
+// Whether OwnExecutablePath names this program: false when its path has a
+// character that the ANSI code page lacks, or is too long for MAX_PATH.
+bool OwnExecutablePathHeldInAnsi();
+
 }  // namespace win

@@ -9,9 +9,11 @@
 #include <vector>
 
 #include "common/archive_builder.h"
+#include "support/answer_probe.h"
 #include "support/temp_folder.h"
 #include "payload/extract_win32.h"
 #include "win/file_win32.h"
+#include "win/unique_resource_win32.h"
 
 namespace {
 
@@ -253,6 +255,44 @@ TEST_F(ExtractTest, WriteFaultIsThrownAfterBothFilesAreClosed) {
         }
         EXPECT_TRUE(OpensExclusively(archive, GENERIC_READ)) << "archive left open";
         EXPECT_TRUE(OpensExclusively(deviceFolder + "full", GENERIC_WRITE)) << "target left open";
+    }
+}
+
+// A window of this thread that another thread asks for its text meanwhile.
+class Answering : public ExtractTest {
+protected:
+    void SetUp() override {
+        std::vector<Item> items;
+        for (int i = 0; i < 48; ++i) items.push_back({"VRXPrograms\\big" + std::to_string(i) + ".bin", Data(1 << 20, i)});
+        WriteArchive(items);
+    }
+    win::UniqueWindow window{::CreateWindowExW(0, L"STATIC", L"BeamDraft", 0, 0, 0, 10, 10, nullptr, nullptr,
+                                               nullptr, nullptr)};
+};
+
+TEST_F(Answering, TheExtractionAndTheCheckAnswerMessagesSentWhileTheyRead) {
+    ASSERT_TRUE(window);
+    const testing_support::Answers extracting =
+        testing_support::AnswersWhile(window.get(), [&] { EXPECT_TRUE(payload::ExtractProductPayload(root, Source())); });
+    EXPECT_GE(extracting.duringTask, 2) << "in " << extracting.taskMs << " ms";
+
+    payload::IntegrityBlock block;
+    block.archiveLength = ReadBytes(archive)->size() - kImage.size();
+    const testing_support::Answers checking = testing_support::AnswersWhile(window.get(), [&] {
+        EXPECT_EQ(payload::CheckPayloadIntegrity(Source(), block).status, payload::IntegrityStatus::Damaged);
+    }, 1);  // summing runs at memory speed
+    EXPECT_GE(checking.duringTask, 2) << "in " << checking.taskMs << " ms";
+}
+
+TEST_F(ExtractTest, AnInstallerThatCannotBeOpenedIsAFileErrorAndNotDamage) {
+    payload::IntegrityBlock block;
+    block.archiveLength = 100;
+    try {
+        payload::CheckPayloadIntegrity({scratch / "missing.exe", windows}, block);
+        ADD_FAILURE() << "no file error";
+    } catch (const win::FileError& error) {
+        EXPECT_EQ(error.path(), scratch / "missing.exe");
+        EXPECT_EQ(error.code(), static_cast<DWORD>(ERROR_FILE_NOT_FOUND));
     }
 }
 

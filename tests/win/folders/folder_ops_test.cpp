@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "support/answer_probe.h"
 #include "support/temp_folder.h"
 #include "win/unique_resource_win32.h"
 
@@ -274,6 +275,23 @@ TEST_F(FolderOps, RewriteSkipsADestinationHeldOpen) {
     EXPECT_EQ(ReadBytes(destination + "b.ini"), "new b");
     // The source was closed again although its destination was refused.
     EXPECT_TRUE(::DeleteFileA((source + "a.ini").c_str()));
+}
+
+TEST_F(FolderOps, EveryOperationAnswersMessagesSentWhileItGoesThroughAFolderOfManyFiles) {
+    for (int i = 0; i < 600; ++i) WriteBytes(source + "lib" + std::to_string(i) + ".dll", "library");
+    win::UniqueWindow window(::CreateWindowExW(0, L"STATIC", L"BeamDraft", 0, 0, 0, 10, 10, nullptr, nullptr,
+                                               nullptr, nullptr));
+    ASSERT_TRUE(window);
+    const NamedCopy emptying = {"EmptyFolder", [](const std::string& folder, const std::string&) {
+                                    payload::EmptyFolder(folder);
+                                }};
+    for (const NamedCopy& operation : {kCopyOperations[0], kCopyOperations[1], emptying}) {
+        const std::string target = scratch.MakeFolder(std::string("to-") + operation.name);
+        const testing_support::Answers answers =
+            testing_support::AnswersWhile(window.get(), [&] { operation.run(source, target); }, 5);
+        EXPECT_GE(answers.duringTask, 2) << operation.name << " in " << answers.taskMs << " ms";
+    }
+    EXPECT_FALSE(Exists(source + "lib0.dll")) << "emptied last";
 }
 
 }  // namespace
