@@ -1,13 +1,16 @@
-// A download damaged in one byte: both commands say so in the chosen language
-// before any other window opens, so nothing is written.
+// A download damaged in one byte, and a download the program cannot read
+// because the code page cannot name its folder: both commands say which, in the
+// chosen language, before any other window opens, so nothing is written.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "guidriver/find.h"
 #include "res/resource.h"
 #include "support/setup_run.h"
 #include "support/temp_folder.h"
+#include "win/text_win32.h"
 
 namespace {
 
@@ -15,6 +18,26 @@ using guidriver::Duration;
 using guidriver::Window;
 
 constexpr Duration kTimeout(60000);
+
+struct Command {
+    int languageRow;
+    int button;
+    std::string message;
+};
+
+// Presses each command's button in its language and reads the one message box it opens.
+void ExpectOnlyMessages(guidriver::StartedProcess& process, Window& main, const std::vector<Command>& commands) {
+    const DWORD pid = process.Id();
+    for (const Command& command : commands) {
+        main.Control(IDC_LANGUAGE_LIST).SelectRow(command.languageRow);
+        main.Control(command.button).Click();
+        Window box = guidriver::WaitForMessageBox(pid, kTimeout);
+        EXPECT_EQ(box.MessageText(), command.message);
+        EXPECT_EQ(guidriver::TopLevelWindows(pid).size(), 2u) << "only the main window and the message";
+        box.PressOk();
+        box.WaitUntilClosed(kTimeout);
+    }
+}
 
 TEST(DamagedSetup, InstallAndTheUsbDriverSayTheSetupIsDamagedAndOpenNothingElse) {
     const std::string sample = testing_support::WindowsPathOf(E2E_SAMPLE_DIST) + "\\Setup.exe";
@@ -27,22 +50,33 @@ TEST(DamagedSetup, InstallAndTheUsbDriverSayTheSetupIsDamagedAndOpenNothingElse)
 
     e2e::SetupRun run(scratch / "Setup.exe", std::nullopt);
     Window main = run.WaitForMainWindow(kTimeout);
-    const DWORD pid = run.Process().Id();
-    const struct {
-        int languageRow;
-        int button;
-        std::string message;
-    } commands[] = {{0, IDC_INSTALL, "安装程序已损坏,请重新下载!"},
-                    {2, IDC_USB_DRIVER, "The Setup is damaged, please download it again!"}};
-    for (const auto& command : commands) {
-        main.Control(IDC_LANGUAGE_LIST).SelectRow(command.languageRow);
-        main.Control(command.button).Click();
-        Window box = guidriver::WaitForMessageBox(pid, kTimeout);
-        EXPECT_EQ(box.MessageText(), command.message);
-        EXPECT_EQ(guidriver::TopLevelWindows(pid).size(), 2u) << "only the main window and the message";
-        box.PressOk();
-        box.WaitUntilClosed(kTimeout);
+    ExpectOnlyMessages(run.Process(), main,
+                       {{0, IDC_INSTALL, "安装程序已损坏,请重新下载!"},
+                        {2, IDC_USB_DRIVER, "The Setup is damaged, please download it again!"}});
+}
+
+TEST(UnreadableSetupFolder, BothCommandsSayWhereToMoveTheSetupAndOpenNothingElse) {
+    ASSERT_NE(::GetACP(), 936u) << "the folder's name must lie outside the code page";
+    testing_support::TempFolder scratch;
+    const std::wstring folder = win::FromAnsi(scratch.Path()) + L"\x6fc0\x5149\x8f6f\x4ef6";  // 激光软件
+    const std::wstring setup = folder + L"\\Setup.exe";
+    ASSERT_TRUE(::CreateDirectoryW(folder.c_str(), nullptr));
+    ASSERT_TRUE(::CopyFileW(win::FromAnsi(testing_support::WindowsPathOf(E2E_SAMPLE_DIST) + "\\Setup.exe").c_str(),
+                            setup.c_str(), TRUE));
+    {
+        guidriver::StartedProcess process = guidriver::StartedProcess::Start(win::ToUtf8(setup));
+        Window main = guidriver::WaitForAnyWindow(process.Id(), kTimeout);
+        ExpectOnlyMessages(process, main,
+                           {{0, IDC_INSTALL,
+                             "安装程序所在文件夹的路径含有本系统无法识别的字符,请将Setup.exe及其所有文件夹"
+                             "移到路径只含英文字母的文件夹(如C:\\BeamDraft Setup),然后再运行!"},
+                            {2, IDC_USB_DRIVER,
+                             "The path of the Setup's folder has characters this system cannot read. Please move "
+                             "Setup.exe and all its folders to a folder such as C:\\BeamDraft Setup, and run it "
+                             "again!"}});
     }
+    ::DeleteFileW(setup.c_str());
+    ::RemoveDirectoryW(folder.c_str());
 }
 
 }  // namespace
