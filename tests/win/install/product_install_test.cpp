@@ -12,6 +12,7 @@
 #include "../../common/archive_builder.h"
 #include "install/install_command_win32.h"
 #include "res/resource.h"
+#include "support/answer_probe.h"
 #include "support/shell_link_reader.h"
 #include "support/temp_folder.h"
 #include "win/dialog_win32.h"
@@ -192,6 +193,34 @@ TEST_F(ProductInstall, AWriteFaultEndsTheCommandNamingTheFile) {
     EXPECT_FALSE(outcome.succeeded);
     EXPECT_TRUE(::IsWindow(window.Handle()));
     EXPECT_EQ(ReadBytes(folder + "\\BeamDraft\\VRXPrograms\\BeamDraft.exe"), "product");
+}
+
+// A long installation, as a slow disk or a scanner that reads every written
+// file makes it: many supplied files, back to back for more than 5 seconds, the
+// time after which Windows shows a window that answers nothing as hung.
+TEST_F(ProductInstall, AWindowOfTheCommandAnswersThroughoutALongInstallationAndAClickMeanwhileDoesNothing) {
+    for (const char* folder : {"VRXDoc\\", "VRXLanguage\\", "VRXRes\\"}) {
+        for (int i = 0; i < 300; ++i) Supply(folder + std::to_string(i) + ".dat", "supplied");
+    }
+    int installations = 0;
+    int commands = 0;
+    RecordingDialog window([&] {
+        ++commands;
+        for (const DWORD start = ::GetTickCount(); ::GetTickCount() - start < 5500;) {
+            Install();
+            ++installations;
+        }
+    });
+    ASSERT_NE(window.CreateModeless(), nullptr);
+    const testing_support::Answers answers = testing_support::AnswersWhile(
+        window.Handle(), [&] { window.RunAsCommand(); }, 200,
+        [&] { ::SendMessageW(window.Handle(), WM_COMMAND, MAKEWPARAM(kRunWorker, BN_CLICKED), 0); });
+    EXPECT_GE(answers.taskMs, 5500u);
+    EXPECT_LT(answers.longestWaitMs, 1000u) << installations << " installations";
+    EXPECT_GE(answers.duringTask, static_cast<int>(answers.taskMs / 1200));
+    EXPECT_EQ(commands, 1);
+    EXPECT_TRUE(outcome.succeeded);
+    EXPECT_EQ(Installed("VRXRes\\299.dat"), "supplied");
 }
 
 }  // namespace
