@@ -1,10 +1,10 @@
 #include "app/main_dialog_win32.h"
 
-#include "app/main_texts.h"
+#include "texts/main_window_texts.h"
 #include "app/setup_config.h"
 #include "driver/driver_command_win32.h"
 #include "payload/extract_win32.h"
-#include "shared/message_set.h"
+#include "texts/message_set.h"
 #include "win/file_win32.h"
 #include "win/text_win32.h"
 #include "win/wait_cursor_win32.h"
@@ -32,7 +32,7 @@ bool MainDialog::OnInitDialog() {
     AddAboutItem();
     ::SendMessageW(Handle(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon_));
     ::SendMessageW(Handle(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon_));
-    ApplyTexts(shared::IsChinese(languageCode_));
+    ApplyTexts(texts::IsChinese(languageCode_));
     FillTypeList();
     FillLanguageList();
     return true;
@@ -48,7 +48,7 @@ void MainDialog::AddAboutItem() {
 }
 
 void MainDialog::ApplyTexts(bool chinese) {
-    const MainWindowTexts& texts = MainWindowTextsFor(chinese);
+    const texts::MainWindowTexts& texts = texts::MainWindowTextsFor(chinese);
     SetCaption(win::FromUtf8(texts.caption));
     SetItemText(IDC_TYPE_LABEL, win::FromUtf8(texts.typeLabel));
     SetItemText(IDC_LANGUAGE_LABEL, win::FromUtf8(texts.languageLabel));
@@ -59,25 +59,25 @@ void MainDialog::ApplyTexts(bool chinese) {
 void MainDialog::FillTypeList() {
     HWND list = Item(IDC_TYPE_LIST);
     AppendRow(list, win::FromAnsi(seams_.install.productName));  // the name comes from an ANSI profile file
-    for (const char* row : kPluginTypeRows) AppendRow(list, win::FromUtf8(row));
+    for (const char* row : texts::kPluginTypeRows) AppendRow(list, win::FromUtf8(row));
     ::SendMessageW(list, CB_SETCURSEL, 0, 0);
 }
 
 void MainDialog::FillLanguageList() {
     HWND list = Item(IDC_LANGUAGE_LIST);
-    for (const char* row : kLanguageRows) AppendRow(list, win::FromUtf8(row));
-    ::SendMessageW(list, CB_SETCURSEL, static_cast<WPARAM>(shared::LanguageIndexOf(languageCode_).row), 0);
+    for (const char* row : texts::kLanguageRows) AppendRow(list, win::FromUtf8(row));
+    ::SendMessageW(list, CB_SETCURSEL, static_cast<WPARAM>(texts::LanguageIndexOf(languageCode_).row), 0);
 }
 
 int MainDialog::SelectedRow(int listId) const {
     return static_cast<int>(::SendMessageW(Item(listId), CB_GETCURSEL, 0, 0));
 }
 
-void MainDialog::OnLanguageChanged() { ApplyTexts(shared::IsChinese(Language())); }
+void MainDialog::OnLanguageChanged() { ApplyTexts(texts::IsChinese(Language())); }
 
 void MainDialog::OnInstall() {
     // The Type list holds exactly the install types, so a row always names one.
-    const std::optional<shared::InstallType> type = shared::InstallTypeOfRow(SelectedRow(IDC_TYPE_LIST));
+    const std::optional<plan::InstallType> type = plan::InstallTypeOfRow(SelectedRow(IDC_TYPE_LIST));
     if (!type) return;
     install::InstallContext context = seams_.install;
     if (context.setupFolder.empty()) context.setupFolder = SetupFolderOf(win::OwnExecutablePath(), win::AnsiLeadByte);
@@ -102,7 +102,7 @@ bool MainDialog::PayloadIntact(const payload::ExtractSource& source, const win::
         status = payload::CheckPayloadIntegrity(source).status;
     }
     if (status != payload::IntegrityStatus::Damaged) return true;
-    show(shared::MessageSetFor(Language()).setupDamaged);
+    show(texts::MessageSetFor(Language()).setupDamaged);
     return false;
 }
 

@@ -9,7 +9,7 @@
 #include "driver/driver_environment_win32.h"
 #include "install/install_command_win32.h"
 #include "res/resource.h"
-#include "shared/language.h"
+#include "texts/language.h"
 #include "win/dialog_win32.h"
 #include "win/message_box_win32.h"
 
@@ -31,10 +31,10 @@ public:
     // Set before the window opens: the name of the Type list's first row and
     // the language the window starts in.
     void SetProductName(const std::string& name) { seams_.install.productName = name; }
-    void SetLanguageCode(shared::LanguageCode code) { languageCode_ = code; }
+    void SetLanguageCode(texts::LanguageCode code) { languageCode_ = code; }
 
     // The Language list's current row, read afresh; -1 when none.
-    shared::LanguageIndex Language() const { return {SelectedRow(IDC_LANGUAGE_LIST)}; }
+    texts::LanguageIndex Language() const { return {SelectedRow(IDC_LANGUAGE_LIST)}; }
 
 protected:
     bool OnInitDialog() override;
@@ -54,7 +54,7 @@ private:
     bool PaintMinimised();
 
     CommandSeams seams_;
-    shared::LanguageCode languageCode_;
+    texts::LanguageCode languageCode_;
     HICON icon_;
 };
 

@@ -28,8 +28,8 @@ int ClampLanguageCode(int code) {
     return code;
 }
 
-std::string SetupFolderOf(const std::string& executablePath, text::LeadByteTest isLeadByte) {
-    return text::FolderOf(executablePath, isLeadByte);
+std::string SetupFolderOf(const std::string& executablePath, common::LeadByteTest isLeadByte) {
+    return common::FolderOf(executablePath, isLeadByte);
 }
 
 }  // namespace app

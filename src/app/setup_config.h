@@ -25,6 +25,6 @@ int ParseDecimal(const std::string& text);
 int ClampLanguageCode(int code);
 
 // The setup folder: the executable's path cut just after its last backslash.
-std::string SetupFolderOf(const std::string& executablePath, text::LeadByteTest isLeadByte);
+std::string SetupFolderOf(const std::string& executablePath, common::LeadByteTest isLeadByte);
 
 }  // namespace app

@@ -4,14 +4,14 @@
 
 #include "driver/driver_layout.h"
 #include "driver/driver_progress_dialog_win32.h"
-#include "shared/window_placement_win32.h"
+#include "ui/window_placement_win32.h"
 #include "win/sent_messages_win32.h"
 #include "win/wait_cursor_win32.h"
 
 namespace driver {
 
-void RunDriverCommand(HWND mainWindow, shared::LanguageIndex language, const DriverEnvironment& environment) {
-    const shared::Point centre = shared::CentreOf(shared::ScreenRectOf(mainWindow));
+void RunDriverCommand(HWND mainWindow, texts::LanguageIndex language, const DriverEnvironment& environment) {
+    const ui::Point centre = ui::CentreOf(ui::ScreenRectOf(mainWindow));
     win::WaitCursor waitCursor;
     DriverProgressDialog progress(mainWindow);
     progress.caption = DriverCaptionFor(language);

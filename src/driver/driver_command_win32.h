@@ -5,11 +5,11 @@
 
 #include "driver/driver_environment_win32.h"
 #include "driver/driver_progress.h"
-#include "shared/language.h"
+#include "texts/language.h"
 
 namespace driver {
 
-void RunDriverCommand(HWND mainWindow, shared::LanguageIndex language, const DriverEnvironment& environment = {});
+void RunDriverCommand(HWND mainWindow, texts::LanguageIndex language, const DriverEnvironment& environment = {});
 
 // Busy-waits shortest..longest ms, the length drawn from the C runtime's
 // generator, which the program never seeds: every run pauses the same series.

@@ -9,12 +9,12 @@ const std::array<const char*, 10> kSerialDriverLeftovers{
     "LXDriver\\vrx246m.005",    "LXDriver\\vrx246u.005",   "LXDriver\\vrx246m.006",    "LXDriver\\vrx246u.006",
     "LXDriver\\vrx246m2.006",   "LXDriver\\vrx246u2.006"};
 
-std::string DriverRootOf(const std::string& systemFolder, text::LeadByteTest isLeadByte) {
-    return text::WithBackslash(systemFolder, isLeadByte);
+std::string DriverRootOf(const std::string& systemFolder, common::LeadByteTest isLeadByte) {
+    return common::WithBackslash(systemFolder, isLeadByte);
 }
 
-const char* DriverCaptionFor(shared::LanguageIndex language) {
-    return shared::IsChinese(language) ? "安装驱动..." : "Installing the driver...";
+const char* DriverCaptionFor(texts::LanguageIndex language) {
+    return texts::IsChinese(language) ? "安装驱动..." : "Installing the driver...";
 }
 
 }  // namespace driver

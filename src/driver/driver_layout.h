@@ -5,12 +5,12 @@
 #include <string>
 
 #include "common/lead_byte.h"
-#include "shared/language.h"
+#include "texts/language.h"
 
 namespace driver {
 
 // The system folder with a backslash: both driver folders go directly below it.
-std::string DriverRootOf(const std::string& systemFolder, text::LeadByteTest isLeadByte);
+std::string DriverRootOf(const std::string& systemFolder, common::LeadByteTest isLeadByte);
 
 // Relative to the driver root.
 constexpr const char* kStagingSourceFolder = "LXDriver\\";
@@ -21,7 +21,7 @@ constexpr const char* kUsbInstaller = "VRXDriver\\InstallDriver.exe";  // starte
 extern const std::array<const char*, 10> kSerialDriverLeftovers;
 
 // The progress window's caption; only Simplified Chinese has its own.
-const char* DriverCaptionFor(shared::LanguageIndex language);
+const char* DriverCaptionFor(texts::LanguageIndex language);
 // The one failure message of the run, in every language.
 constexpr const char* kDriverErrorMessage = "error!";
 

@@ -2,7 +2,7 @@
 
 #include <commctrl.h>
 
-#include "shared/window_placement_win32.h"
+#include "ui/window_placement_win32.h"
 #include "driver/driver_run_win32.h"
 #include "res/resource.h"
 #include "win/text_win32.h"
@@ -27,9 +27,9 @@ bool DriverProgressDialog::CreateWindowPart() {
     const bool created = CreateModeless() != nullptr;
     if (created) {
         SetCaption(win::FromUtf8(caption));
-        shared::CentreWindowOn(Handle(), centre);
+        ui::CentreWindowOn(Handle(), centre);
     }
-    shared::PaintOwnerAndWindow(owner_, Handle());
+    ui::PaintOwnerAndWindow(owner_, Handle());
     return created;
 }
 

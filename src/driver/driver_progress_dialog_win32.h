@@ -6,7 +6,7 @@
 #include <string>
 
 #include "driver/driver_environment_win32.h"
-#include "shared/window_placement.h"
+#include "ui/window_placement.h"
 #include "win/dialog_win32.h"
 
 namespace driver {
@@ -20,7 +20,7 @@ public:
 
     // Set directly before the run. The caption is UTF-8.
     std::string caption;
-    shared::Point centre;  // (0, 0): stay where the template puts the window
+    ui::Point centre;  // (0, 0): stay where the template puts the window
 
     // The bar's steps while the serial-port installer runs, and what each
     // unfinished wait turn does besides moving the bar (the pause).

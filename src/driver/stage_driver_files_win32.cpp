@@ -7,7 +7,7 @@
 #include <stdexcept>
 
 #include "driver/modem_log.h"
-#include "shared/plan_executor_win32.h"
+#include "plan/plan_executor_win32.h"
 #include "win/unique_resource_win32.h"
 #include "win/text_win32.h"
 
@@ -62,7 +62,7 @@ void StageDriverFiles(const std::string& sourceFolder, const SystemFacts& givenF
     if (NeedsModemStoreFolder(facts.version)) {
         facts.modemStoreFolder = FindModemStoreFolderInFile(SetupLogPathOf(facts.windowsBase));
     }
-    shared::ApplyPlan(PlanDriverStaging(sourceFolder, facts));
+    plan::ApplyPlan(PlanDriverStaging(sourceFolder, facts));
 }
 
 }  // namespace driver

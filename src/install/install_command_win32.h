@@ -8,7 +8,7 @@
 #include <string>
 
 #include "payload/extract_win32.h"
-#include "shared/install_request.h"
+#include "plan/install_request.h"
 #include "win/message_box_win32.h"
 
 namespace install {
@@ -25,11 +25,11 @@ struct InstallContext {
 };
 
 // The installer of the request's type, run on the real system.
-shared::InstallOutcome RunInstaller(const shared::InstallRequest& request, const InstallContext& context);
+plan::InstallOutcome RunInstaller(const plan::InstallRequest& request, const InstallContext& context);
 
 // The path dialog over the main window; on OK the installer inside a busy
 // window, then its success or its message through show.
-void RunInstallCommand(HWND mainWindow, shared::InstallType type, shared::LanguageIndex language,
+void RunInstallCommand(HWND mainWindow, plan::InstallType type, texts::LanguageIndex language,
                        const InstallContext& context, const win::MessageSink& show);
 
 }  // namespace install

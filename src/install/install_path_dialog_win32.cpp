@@ -21,7 +21,7 @@ std::wstring WideText(HWND control) {
 
 }  // namespace
 
-InstallPathDialog::InstallPathDialog(HWND owner, shared::InstallType type, shared::LanguageIndex language)
+InstallPathDialog::InstallPathDialog(HWND owner, plan::InstallType type, texts::LanguageIndex language)
     : win::Dialog(IDD_INSTALL_PATH, owner) {
     request_.type = type;
     request_.language = language;

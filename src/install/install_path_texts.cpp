@@ -14,9 +14,9 @@ const std::vector<const char*> kIllustratorVersions{
 
 }  // namespace
 
-InstallPathTexts InstallPathTextsFor(shared::LanguageIndex language, InstallType type) {
+InstallPathTexts InstallPathTextsFor(texts::LanguageIndex language, InstallType type) {
     const bool illustrator = type == InstallType::Illustrator;
-    if (shared::IsChinese(language)) {
+    if (texts::IsChinese(language)) {
         return {"选择安装目录", illustrator ? "Illustrator版本:" : "CorelDraw版本:", "自动安装", "安装目录:", "浏览",
                 "确定", "取消"};
     }

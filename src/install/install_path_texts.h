@@ -3,12 +3,12 @@
 // version list, and which controls the install type lets the user change.
 #include <vector>
 
-#include "shared/install_request.h"
-#include "shared/language.h"
+#include "plan/install_request.h"
+#include "texts/language.h"
 
 namespace install {
 
-using shared::InstallType;
+using plan::InstallType;
 
 struct InstallPathTexts {
     const char* caption;
@@ -22,7 +22,7 @@ struct InstallPathTexts {
 
 // Chinese only for Simplified Chinese; the version caption names Illustrator
 // for its plug-in and CorelDRAW for every other type.
-InstallPathTexts InstallPathTextsFor(shared::LanguageIndex language, InstallType type);
+InstallPathTexts InstallPathTextsFor(texts::LanguageIndex language, InstallType type);
 
 // The version list of a type, its preselected row and the example path
 // (empty when the type has none). The row is the version index installers get.

@@ -4,7 +4,7 @@
 
 namespace install {
 
-using shared::Plan;
+using plan::Plan;
 
 namespace {
 
@@ -52,8 +52,8 @@ void CreateShortcuts(Plan& plan, const ProductInstallInputs& inputs, const std::
 
 }  // namespace
 
-std::string ProductFolderOf(const std::string& installPath, text::LeadByteTest isLeadByte) {
-    return text::WithBackslash(installPath, isLeadByte) + "BeamDraft\\";
+std::string ProductFolderOf(const std::string& installPath, common::LeadByteTest isLeadByte) {
+    return common::WithBackslash(installPath, isLeadByte) + "BeamDraft\\";
 }
 
 Plan PlanProductInstall(const ProductInstallInputs& inputs) {

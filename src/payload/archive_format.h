@@ -24,9 +24,9 @@ enum class ExtractMode { Product, Driver };
 enum class Destination { Skip, UnderRoot, WindowsFolder };
 
 // Entry names are ANSI texts in the code page of the system that packs them.
-using text::LeadByteTest;
-using text::NoLeadBytes;
-using text::GbkLeadByte;
+using common::LeadByteTest;
+using common::NoLeadBytes;
+using common::GbkLeadByte;
 
 struct Entry {
     uint32_t index = 0;

@@ -52,7 +52,7 @@ public:
             return CopyTo(PrepareUnderRoot(entry), entry);
         case Destination::WindowsFolder: {
             std::optional<std::string> folder = WindowsFolder();
-            return folder && CopyTo(text::WithBackslash(*folder, win::AnsiLeadByte) + entry.fileName, entry);
+            return folder && CopyTo(common::WithBackslash(*folder, win::AnsiLeadByte) + entry.fileName, entry);
         }
         }
         return false;

@@ -51,7 +51,7 @@ struct CorelFolders {
 };
 
 std::string CorelFolderOf(const PluginInputs& inputs) {
-    return text::WithBackslash(inputs.installPath, inputs.isLeadByte);
+    return common::WithBackslash(inputs.installPath, inputs.isLeadByte);
 }
 
 // A destination that ends in a backslash gives a doubled one; Windows takes it.
@@ -63,7 +63,7 @@ CorelFolders FoldersUnder(const std::string& corelFolder, const CorelVersion& ve
     return {corelFolder + version.programFolder + "\\", corelFolder + "Draw\\GMS\\"};
 }
 
-void Place(shared::Plan& plan, const PluginInputs& inputs, const CorelFolders& folders,
+void Place(plan::Plan& plan, const PluginInputs& inputs, const CorelFolders& folders,
            const CorelVersion& version, bool createMacroFolder) {
     const std::string corel = folders.programs + "VRXCorel\\";
     plan.ExtractProduct(folders.programs, inputs.messages.closeCorelDraw);
@@ -81,25 +81,25 @@ void Place(shared::Plan& plan, const PluginInputs& inputs, const CorelFolders& f
     plan.SetResult();
 }
 
-shared::Plan Stop(const char* message) {
-    shared::Plan plan;
+plan::Plan Stop(const char* message) {
+    plan::Plan plan;
     plan.ShowMessageAndStop(message);
     return plan;
 }
 
-shared::Plan PlanManual(const PluginInputs& inputs, const CorelFacts& facts, const CorelVersion& version) {
+plan::Plan PlanManual(const PluginInputs& inputs, const CorelFacts& facts, const CorelVersion& version) {
     if (!facts.programFolderExists) return Stop(inputs.messages.pathError);
     const std::string corelFolder = CorelFolderOf(inputs);
-    shared::Plan plan;
+    plan::Plan plan;
     plan.CreateFolder(corelFolder + "Draw\\");
     Place(plan, inputs, FoldersUnder(corelFolder, version), version, true);
     return plan;
 }
 
-shared::Plan PlanAutomatic(const PluginInputs& inputs, const CorelFacts& facts, const CorelVersion& version) {
+plan::Plan PlanAutomatic(const PluginInputs& inputs, const CorelFacts& facts, const CorelVersion& version) {
     if (!facts.destination) return Stop(inputs.messages.corelDrawMissing);
     const CorelFolders folders = FoldersFromDestination(*facts.destination, version);
-    shared::Plan plan;
+    plan::Plan plan;
     plan.CreateFolder(folders.macros);  // CorelDRAW made "Draw" itself
     Place(plan, inputs, folders, version, false);
     return plan;
@@ -125,7 +125,7 @@ std::string CorelProgramFolderToTest(const PluginInputs& inputs) {
 }
 
 // A version the table does not know has no CorelDRAW to install into.
-shared::Plan PlanCorelInstall(const PluginInputs& inputs, const CorelFacts& facts) {
+plan::Plan PlanCorelInstall(const PluginInputs& inputs, const CorelFacts& facts) {
     const CorelVersion* version = VersionAt(inputs.versionIndex);
     if (!version) return Stop(inputs.messages.corelDrawMissing);
     return inputs.findHost ? PlanAutomatic(inputs, facts, *version) : PlanManual(inputs, facts, *version);

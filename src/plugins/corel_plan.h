@@ -7,7 +7,7 @@
 
 #include "plugins/plugin_steps.h"
 #include "plugins/registry_text.h"
-#include "shared/install_plan.h"
+#include "plan/plan.h"
 
 namespace plugins {
 
@@ -27,6 +27,6 @@ struct CorelFacts {
     bool programFolderExists = false;        // manual mode
 };
 
-shared::Plan PlanCorelInstall(const PluginInputs& inputs, const CorelFacts& facts);
+plan::Plan PlanCorelInstall(const PluginInputs& inputs, const CorelFacts& facts);
 
 }  // namespace plugins

@@ -27,7 +27,7 @@ constexpr const char* kStaleModules[] = {
 
 constexpr const char* kStaleMacros[] = {"VRXCorel11.gms", "VRXCorel12.gms", "VRXCorelEx.gms", "VRXCorelX5.gms"};
 
-void PlaceModule(shared::Plan& plan, int versionIndex, const std::string& moduleFolder,
+void PlaceModule(plan::Plan& plan, int versionIndex, const std::string& moduleFolder,
                  const std::string& pluginsFolder) {
     if (versionIndex < 0 || versionIndex >= static_cast<int>(std::size(kModules))) return;
     const char* module = kModules[versionIndex];
@@ -37,12 +37,12 @@ void PlaceModule(shared::Plan& plan, int versionIndex, const std::string& module
 }  // namespace
 
 IllustratorFolders IllustratorFoldersOf(const PluginInputs& inputs) {
-    const std::string folder = text::WithBackslash(inputs.installPath, inputs.isLeadByte);
+    const std::string folder = common::WithBackslash(inputs.installPath, inputs.isLeadByte);
     return {folder + "Support Files\\Contents\\Windows", folder + "Support Files\\Required\\Plug-ins"};
 }
 
-shared::Plan PlanIllustratorInstall(const PluginInputs& inputs, const IllustratorFacts& facts) {
-    shared::Plan plan;
+plan::Plan PlanIllustratorInstall(const PluginInputs& inputs, const IllustratorFacts& facts) {
+    plan::Plan plan;
     if (!facts.contentsExists || !facts.pluginsExists) {
         plan.ShowMessageAndStop(inputs.messages.pathError);
         return plan;

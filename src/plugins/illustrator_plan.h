@@ -4,7 +4,7 @@
 #include <string>
 
 #include "plugins/plugin_steps.h"
-#include "shared/install_plan.h"
+#include "plan/plan.h"
 
 namespace plugins {
 
@@ -20,6 +20,6 @@ struct IllustratorFacts {
     bool pluginsExists = false;
 };
 
-shared::Plan PlanIllustratorInstall(const PluginInputs& inputs, const IllustratorFacts& facts);
+plan::Plan PlanIllustratorInstall(const PluginInputs& inputs, const IllustratorFacts& facts);
 
 }  // namespace plugins

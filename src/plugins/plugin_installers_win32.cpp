@@ -31,8 +31,8 @@ std::optional<std::vector<std::string>> FindAutoCadLocations() {
 
 }  // namespace
 
-shared::InstallOutcome InstallCorelDraw(const shared::InstallRequest& request, const std::string& setupFolder,
-                                        const shared::ExecutorSeams& seams) {
+plan::InstallOutcome InstallCorelDraw(const plan::InstallRequest& request, const std::string& setupFolder,
+                                        const plan::ExecutorSeams& seams) {
     const PluginInputs inputs = PluginInputsFor(request, setupFolder, win::AnsiLeadByte);
     CorelFacts facts;
     if (inputs.findHost) {
@@ -40,11 +40,11 @@ shared::InstallOutcome InstallCorelDraw(const shared::InstallRequest& request, c
     } else {
         facts.programFolderExists = IsExistingFolder(CorelProgramFolderToTest(inputs));
     }
-    return shared::ApplyPlan(PlanCorelInstall(inputs, facts), seams);
+    return plan::ApplyPlan(PlanCorelInstall(inputs, facts), seams);
 }
 
-shared::InstallOutcome InstallAutoCad(const shared::InstallRequest& request, const std::string& setupFolder,
-                                      const shared::ExecutorSeams& seams) {
+plan::InstallOutcome InstallAutoCad(const plan::InstallRequest& request, const std::string& setupFolder,
+                                      const plan::ExecutorSeams& seams) {
     const PluginInputs inputs = PluginInputsFor(request, setupFolder, win::AnsiLeadByte);
     AutoCadFacts facts;
     if (inputs.findHost) {
@@ -52,17 +52,17 @@ shared::InstallOutcome InstallAutoCad(const shared::InstallRequest& request, con
     } else {
         facts.markerFound = AnythingNamed(AutoCadMarkerToTest(inputs));
     }
-    return shared::ApplyPlan(PlanAutoCadInstall(inputs, facts), seams);
+    return plan::ApplyPlan(PlanAutoCadInstall(inputs, facts), seams);
 }
 
-shared::InstallOutcome InstallIllustrator(const shared::InstallRequest& request, const std::string& setupFolder,
-                                          const shared::ExecutorSeams& seams) {
+plan::InstallOutcome InstallIllustrator(const plan::InstallRequest& request, const std::string& setupFolder,
+                                          const plan::ExecutorSeams& seams) {
     const PluginInputs inputs = PluginInputsFor(request, setupFolder, win::AnsiLeadByte);
     const IllustratorFolders folders = IllustratorFoldersOf(inputs);
     IllustratorFacts facts;
     facts.contentsExists = IsExistingFolder(folders.contents);
     facts.pluginsExists = facts.contentsExists && IsExistingFolder(folders.plugins);
-    return shared::ApplyPlan(PlanIllustratorInstall(inputs, facts), seams);
+    return plan::ApplyPlan(PlanIllustratorInstall(inputs, facts), seams);
 }
 
 }  // namespace plugins

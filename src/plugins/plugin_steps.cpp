@@ -2,26 +2,26 @@
 
 namespace plugins {
 
-PluginInputs PluginInputsFor(const shared::InstallRequest& request, const std::string& setupFolder,
-                             text::LeadByteTest isLeadByte) {
+PluginInputs PluginInputsFor(const plan::InstallRequest& request, const std::string& setupFolder,
+                             common::LeadByteTest isLeadByte) {
     PluginInputs inputs;
     inputs.installPath = request.path;
     inputs.findHost = request.findHost;
     inputs.versionIndex = request.versionIndex;
     inputs.language = request.language;
-    inputs.languageCode = shared::LanguageCodeFor(request.language);
+    inputs.languageCode = texts::LanguageCodeFor(request.language);
     inputs.setupFolder = setupFolder;
-    inputs.messages = shared::MessageSetFor(request.language);
+    inputs.messages = texts::MessageSetFor(request.language);
     inputs.isLeadByte = isLeadByte;
     return inputs;
 }
 
-void DropFolder(shared::Plan& plan, const std::string& folder) {
+void DropFolder(plan::Plan& plan, const std::string& folder) {
     plan.EmptyFolder(folder);
     plan.RemoveFolder(folder);
 }
 
-void PlaceSuppliedFolders(shared::Plan& plan, const std::string& target, const PluginInputs& inputs) {
+void PlaceSuppliedFolders(plan::Plan& plan, const std::string& target, const PluginInputs& inputs) {
     plan.CreateFolder(target + "VRXLanguage\\");
     plan.CreateFolder(target + "VRXRes\\");
     plan.CreateFolder(target + "VRXCfg\\");
@@ -31,7 +31,7 @@ void PlaceSuppliedFolders(shared::Plan& plan, const std::string& target, const P
     plan.CopyFolderFiles(inputs.setupFolder + "VRXRes\\", target + "VRXRes\\");
 }
 
-void WriteLanguage(shared::Plan& plan, const std::string& target, const PluginInputs& inputs) {
+void WriteLanguage(plan::Plan& plan, const std::string& target, const PluginInputs& inputs) {
     plan.WriteProfileKey(target + "VRXCfg\\SoftCfg.ini", "BaseCfg", "Language", std::to_string(inputs.languageCode.value));
 }
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "../../common/archive_builder.h"
-#include "busy/owner_window.h"
+#include "ui/owner_window.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -103,7 +103,7 @@ protected:
     const std::string windows = scratch.MakeFolder("Windows");
     const std::string root = scratch.MakeFolder("Windows\\system32");
     const std::string systemFolder = root.substr(0, root.size() - 1);
-    win::UniqueWindow owner = shared::MakeOwner();
+    win::UniqueWindow owner = ui::MakeOwner();
     driver::DriverEnvironment environment;
 };
 

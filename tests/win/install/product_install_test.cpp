@@ -65,9 +65,9 @@ protected:
         context.shellFolder = [this](int csidl) -> std::optional<std::string> {
             return csidl == 0 ? desktop : programs;
         };
-        request.type = shared::InstallType::Product;
+        request.type = plan::InstallType::Product;
         request.path = target;  // no trailing backslash
-        request.language = shared::LanguageIndex{2};
+        request.language = texts::LanguageIndex{2};
     }
 
     // One installation; the message that ended it, if any, joins messages.
@@ -75,7 +75,7 @@ protected:
         outcome = install::RunInstaller(request, context);
         if (!outcome.message.empty()) messages.push_back(outcome.message);
     }
-    void ChooseLanguage(int row) { request.language = shared::LanguageIndex{row}; }
+    void ChooseLanguage(int row) { request.language = texts::LanguageIndex{row}; }
     std::string Product(const std::string& name) const { return target + "\\BeamDraft\\" + name; }
     std::string Installed(const std::string& name) const { return ReadBytes(Product(name)).value_or("<missing>"); }
     void Supply(const std::string& name, const std::string& bytes) {
@@ -91,8 +91,8 @@ protected:
     const std::string desktop = WithoutBackslash(scratch.MakeFolder("desktop"));
     const std::string programs = WithoutBackslash(scratch.MakeFolder("programs"));
     install::InstallContext context;
-    shared::InstallRequest request;
-    shared::InstallOutcome outcome;
+    plan::InstallRequest request;
+    plan::InstallOutcome outcome;
     std::vector<std::string> messages;
 };
 

@@ -29,7 +29,7 @@ std::string WindowText(HWND hwnd) {
 class OpenPathDialog : public InstallPathDialog {
 public:
     OpenPathDialog(int languageIndex, InstallType type)
-        : InstallPathDialog(nullptr, type, shared::LanguageIndex{languageIndex}) {
+        : InstallPathDialog(nullptr, type, texts::LanguageIndex{languageIndex}) {
         CreateModeless();
     }
     std::string Text(int id) const { return WindowText(Item(id)); }

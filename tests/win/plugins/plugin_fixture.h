@@ -43,7 +43,7 @@ inline const std::vector<std::pair<std::string, std::string>> kPayload = {
     {"VrxAi\\VRXPlugin_CC2014x64.aip", "ai cc2014 x64"},
 };
 
-using shared::InstallType;
+using plan::InstallType;
 
 // Opens a file without sharing, as a running host holds its files.
 inline win::UniqueFile HoldOpen(const std::string& path) {
@@ -65,7 +65,7 @@ protected:
 
     // The request of one press of OK in the path dialog; the message that ended the installation, if any, is in messages.
     void Install(InstallType type, bool findHost, int versionIndex, const std::string& path) {
-        shared::InstallRequest request;
+        plan::InstallRequest request;
         request.type = type;
         request.language = language;
         request.findHost = findHost;
@@ -91,8 +91,8 @@ protected:
     TempFolder scratch;
     const std::string setup = scratch.MakeFolder("dist");
     install::InstallContext context;
-    shared::LanguageIndex language{2};  // English unless a test says otherwise
-    shared::InstallOutcome outcome;
+    texts::LanguageIndex language{2};  // English unless a test says otherwise
+    plan::InstallOutcome outcome;
     std::vector<std::string> messages;
 };
 
