@@ -58,7 +58,7 @@ void MainDialog::ApplyTexts(bool chinese) {
 
 void MainDialog::FillTypeList() {
     HWND list = Item(IDC_TYPE_LIST);
-    AppendRow(list, win::FromAnsi(seams_.install.productName));  // the name comes from an ANSI profile file
+    AppendRow(list, win::FromAnsi(productName_));  // the name comes from an ANSI profile file
     for (const char* row : texts::kPluginTypeRows) AppendRow(list, win::FromUtf8(row));
     ::SendMessageW(list, CB_SETCURSEL, 0, 0);
 }
@@ -79,11 +79,11 @@ void MainDialog::OnInstall() {
     // The Type list holds exactly the install types, so a row always names one.
     const std::optional<plan::InstallType> type = plan::InstallTypeOfRow(SelectedRow(IDC_TYPE_LIST));
     if (!type) return;
-    install::InstallContext context = seams_.install;
-    if (context.setupFolder.empty()) context.setupFolder = SetupFolderOf(win::OwnExecutablePath(), win::AnsiLeadByte);
+    install::InstallSeams seams = seams_.install;
+    if (seams.setupFolder.empty()) seams.setupFolder = SetupFolderOf(win::OwnExecutablePath(), win::AnsiLeadByte);
     const win::MessageSink show = seams_.showMessage ? seams_.showMessage : win::MessageBoxesOver(Handle());
-    if (!PayloadIntact(context.extractSource, show)) return;
-    install::RunInstallCommand(Handle(), *type, Language(), context, show);
+    if (!PayloadIntact(seams.extractSource, show)) return;
+    install::RunInstallCommand(Handle(), *type, Language(), productName_, seams, show);
 }
 
 void MainDialog::OnUsbDriver() {

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "driver/driver_environment_win32.h"
+#include "driver/driver_run_win32.h"
 #include "install/install_command_win32.h"
 #include "res/resource.h"
 #include "texts/language.h"
@@ -20,8 +20,8 @@ namespace app {
 // archive and folder, the system's facts); tests set their own.
 struct CommandSeams {
     win::MessageSink showMessage;
-    install::InstallContext install;
-    driver::DriverEnvironment driver;
+    install::InstallSeams install;
+    driver::DriverSeams driver;
 };
 
 class MainDialog : public win::Dialog {
@@ -30,7 +30,7 @@ public:
 
     // Set before the window opens: the name of the Type list's first row and
     // the language the window starts in.
-    void SetProductName(const std::string& name) { seams_.install.productName = name; }
+    void SetProductName(const std::string& name) { productName_ = name; }
     void SetLanguageCode(texts::LanguageCode code) { languageCode_ = code; }
 
     // The Language list's current row, read afresh; -1 when none.
@@ -54,6 +54,7 @@ private:
     bool PaintMinimised();
 
     CommandSeams seams_;
+    std::string productName_;
     texts::LanguageCode languageCode_;
     HICON icon_;
 };

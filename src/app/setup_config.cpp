@@ -23,8 +23,8 @@ int ParseDecimal(const std::string& text) {
 }
 
 int ClampLanguageCode(int code) {
-    if (code > kOtherLanguage) return kOtherLanguage;
-    if (code < kSimplifiedChinese) return kSimplifiedChinese;
+    if (code > texts::kOtherCode) return texts::kOtherCode;
+    if (code < texts::kSimplifiedChineseCode) return texts::kSimplifiedChineseCode;
     return code;
 }
 

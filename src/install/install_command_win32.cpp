@@ -25,37 +25,32 @@ std::optional<std::string> RealShellFolder(int csidl) {
     return std::string(path);
 }
 
-InstallOutcome InstallProduct(const InstallRequest& request, const InstallContext& context,
-                              const plan::ExecutorSeams& seams) {
-    const auto shellFolder = context.shellFolder ? context.shellFolder : RealShellFolder;
-    ProductInstallInputs inputs;
-    inputs.installPath = request.path;
-    inputs.productName = context.productName;
-    inputs.setupFolder = context.setupFolder;
-    inputs.languageCode = texts::LanguageCodeFor(request.language);
-    inputs.busyMessage = texts::MessageSetFor(request.language).productBusy;
-    inputs.desktopFolder = shellFolder(CSIDL_DESKTOP);
-    inputs.programsFolder = shellFolder(CSIDL_PROGRAMS);
-    inputs.isLeadByte = win::AnsiLeadByte;
-    return plan::ApplyPlan(PlanProductInstall(inputs), seams);
+InstallOutcome InstallProduct(const InstallRequest& request, const std::string& productName,
+                              const InstallSeams& seams, const plan::ExecutorSeams& executor) {
+    const auto shellFolder = seams.shellFolder ? seams.shellFolder : RealShellFolder;
+    const ProductInstallInputs inputs{plan::InstallerInputsFor(request, seams.setupFolder, win::AnsiLeadByte),
+                                      productName, shellFolder(CSIDL_DESKTOP), shellFolder(CSIDL_PROGRAMS)};
+    return plan::ApplyPlan(PlanProductInstall(inputs), executor);
 }
 
 }  // namespace
 
-InstallOutcome RunInstaller(const InstallRequest& request, const InstallContext& context) {
+InstallOutcome RunInstaller(const InstallRequest& request, const std::string& productName,
+                            const InstallSeams& seams) {
     if (auto refusal = plan::PathRefusal(request)) return *refusal;
-    const plan::ExecutorSeams seams{context.extractSource};
+    plan::ExecutorSeams executor;
+    executor.extractSource = seams.extractSource;
     switch (request.type) {
-    case InstallType::Product: return InstallProduct(request, context, seams);
-    case InstallType::CorelDraw: return plugins::InstallCorelDraw(request, context.setupFolder, seams);
-    case InstallType::AutoCad: return plugins::InstallAutoCad(request, context.setupFolder, seams);
-    case InstallType::Illustrator: return plugins::InstallIllustrator(request, context.setupFolder, seams);
+    case InstallType::Product: return InstallProduct(request, productName, seams, executor);
+    case InstallType::CorelDraw: return plugins::InstallCorelDraw(request, seams.setupFolder, executor);
+    case InstallType::AutoCad: return plugins::InstallAutoCad(request, seams.setupFolder, executor);
+    case InstallType::Illustrator: return plugins::InstallIllustrator(request, seams.setupFolder, executor);
     }
     return {};
 }
 
 void RunInstallCommand(HWND mainWindow, InstallType type, texts::LanguageIndex language,
-                       const InstallContext& context, const win::MessageSink& show) {
+                       const std::string& productName, const InstallSeams& seams, const win::MessageSink& show) {
     InstallPathDialog pathDialog(mainWindow, type, language);
     if (pathDialog.RunModal() != IDOK) return;
     const InstallRequest request = pathDialog.Request();
@@ -65,7 +60,7 @@ void RunInstallCommand(HWND mainWindow, InstallType type, texts::LanguageIndex l
     ui::BusyDialog busy(mainWindow);
     busy.centre = centre;
     InstallOutcome outcome;
-    busy.SetTask([&](HWND) { outcome = RunInstaller(request, context); });
+    busy.SetTask([&](HWND) { outcome = RunInstaller(request, productName, seams); });
     busy.Run();
     if (outcome.succeeded) {
         show(texts::SuccessMessageFor(request.language));

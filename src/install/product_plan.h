@@ -4,21 +4,18 @@
 #include <string>
 
 #include "common/lead_byte.h"
+#include "plan/installer_inputs.h"
 #include "plan/plan.h"
-#include "texts/language.h"
 
 namespace install {
 
-struct ProductInstallInputs {
-    std::string installPath;    // as typed in the path dialog
-    std::string productName;    // names the two product shortcuts
-    std::string setupFolder;    // holds the supplied folders; ends in a backslash
-    texts::LanguageCode languageCode;
-    std::string busyMessage;    // shown when the product's files cannot be written
+// The request's inputs (messages.productBusy is shown when the product's
+// files cannot be written) and what only the product needs.
+struct ProductInstallInputs : plan::InstallerInputs {
+    std::string productName;  // names the two product shortcuts
     // The shell's desktop and programs folders; none when the shell cannot name one.
     std::optional<std::string> desktopFolder;
     std::optional<std::string> programsFolder;
-    common::LeadByteTest isLeadByte = common::NoLeadBytes;
 };
 
 // install path + "\" unless it ends in one, + "BeamDraft\".

@@ -16,6 +16,10 @@ void Plan::ExtractProduct(const std::string& root, const std::string& failureMes
     Add(StepKind::ExtractProduct, root).message = failureMessage;
 }
 
+void Plan::ExtractDriver(const std::string& root, const std::string& failureMessage) {
+    Add(StepKind::ExtractDriver, root).message = failureMessage;
+}
+
 void Plan::EmptyFolder(const std::string& folder) { Add(StepKind::EmptyFolder, folder); }
 
 void Plan::RemoveFolder(const std::string& folder) { Add(StepKind::RemoveFolder, folder); }
@@ -52,14 +56,35 @@ void Plan::CreateShortcut(const std::string& link, const std::string& target, co
     step.icon = icon;
 }
 
+void Plan::StartAndWait(const std::string& program, unsigned barSteps, const std::string& failureMessage) {
+    Step& step = Add(StepKind::StartAndWait, program);
+    step.count = barSteps;
+    step.message = failureMessage;
+}
+
+void Plan::StartProgram(const std::string& program, const std::string& failureMessage) {
+    Add(StepKind::StartProgram, program).message = failureMessage;
+}
+
+void Plan::Pause(unsigned milliseconds) { Add(StepKind::Pause, {}).count = milliseconds; }
+
 void Plan::ShowMessageAndStop(const std::string& message) { Add(StepKind::ShowMessageAndStop, {}).message = message; }
 
 void Plan::SetResult() { Add(StepKind::SetResult, {}); }
+
+void Plan::Append(const Plan& other) { steps_.insert(steps_.end(), other.steps_.begin(), other.steps_.end()); }
+
+Plan StopWith(const std::string& message) {
+    Plan plan;
+    plan.ShowMessageAndStop(message);
+    return plan;
+}
 
 std::string Describe(const Step& step) {
     switch (step.kind) {
     case StepKind::CreateFolder: return "create folder " + step.path;
     case StepKind::ExtractProduct: return "extract product into " + step.path + " else say " + step.message;
+    case StepKind::ExtractDriver: return "extract driver into " + step.path + " else say " + step.message + " and stop";
     case StepKind::EmptyFolder: return "empty folder " + step.path;
     case StepKind::RemoveFolder: return "remove folder " + step.path;
     case StepKind::CopyFolderFiles: return "copy files " + step.source + " -> " + step.path;
@@ -72,6 +97,11 @@ std::string Describe(const Step& step) {
     case StepKind::CreateShortcut:
         return "shortcut " + step.path + " -> " + step.source + " (" + step.description + ")" +
                (step.icon.empty() ? std::string() : " icon " + step.icon);
+    case StepKind::StartAndWait:
+        return "start " + step.path + " and wait, the bar in " + std::to_string(step.count) + " steps, else say " +
+               step.message + " and skip the next step";
+    case StepKind::StartProgram: return "start " + step.path + " else say " + step.message;
+    case StepKind::Pause: return "pause " + std::to_string(step.count) + " ms";
     case StepKind::ShowMessageAndStop: return "say " + step.message + " and stop";
     case StepKind::SetResult: return "set result";
     }

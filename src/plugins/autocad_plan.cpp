@@ -44,11 +44,8 @@ void Serve(plan::Plan& plan, const PluginInputs& inputs, const std::string& fold
 }
 
 plan::Plan PlanManual(const PluginInputs& inputs, const AutoCadFacts& facts) {
+    if (!facts.markerFound) return plan::StopWith(inputs.messages.pathError);
     plan::Plan plan;
-    if (!facts.markerFound) {
-        plan.ShowMessageAndStop(inputs.messages.pathError);
-        return plan;
-    }
     Serve(plan, inputs, AutoCadFolderOf(inputs));
     plan.SetResult();
     return plan;
@@ -56,11 +53,8 @@ plan::Plan PlanManual(const PluginInputs& inputs, const AutoCadFacts& facts) {
 
 // Every product found is served; none found is still a completed run.
 plan::Plan PlanAutomatic(const PluginInputs& inputs, const AutoCadFacts& facts) {
+    if (!facts.locations) return plan::StopWith(inputs.messages.autoCadMissing);
     plan::Plan plan;
-    if (!facts.locations) {
-        plan.ShowMessageAndStop(inputs.messages.autoCadMissing);
-        return plan;
-    }
     for (const std::string& location : *facts.locations) Serve(plan, inputs, location + "\\");
     plan.SetResult();
     return plan;

@@ -81,14 +81,8 @@ void Place(plan::Plan& plan, const PluginInputs& inputs, const CorelFolders& fol
     plan.SetResult();
 }
 
-plan::Plan Stop(const char* message) {
-    plan::Plan plan;
-    plan.ShowMessageAndStop(message);
-    return plan;
-}
-
 plan::Plan PlanManual(const PluginInputs& inputs, const CorelFacts& facts, const CorelVersion& version) {
-    if (!facts.programFolderExists) return Stop(inputs.messages.pathError);
+    if (!facts.programFolderExists) return plan::StopWith(inputs.messages.pathError);
     const std::string corelFolder = CorelFolderOf(inputs);
     plan::Plan plan;
     plan.CreateFolder(corelFolder + "Draw\\");
@@ -97,7 +91,7 @@ plan::Plan PlanManual(const PluginInputs& inputs, const CorelFacts& facts, const
 }
 
 plan::Plan PlanAutomatic(const PluginInputs& inputs, const CorelFacts& facts, const CorelVersion& version) {
-    if (!facts.destination) return Stop(inputs.messages.corelDrawMissing);
+    if (!facts.destination) return plan::StopWith(inputs.messages.corelDrawMissing);
     const CorelFolders folders = FoldersFromDestination(*facts.destination, version);
     plan::Plan plan;
     plan.CreateFolder(folders.macros);  // CorelDRAW made "Draw" itself
@@ -127,7 +121,7 @@ std::string CorelProgramFolderToTest(const PluginInputs& inputs) {
 // A version the table does not know has no CorelDRAW to install into.
 plan::Plan PlanCorelInstall(const PluginInputs& inputs, const CorelFacts& facts) {
     const CorelVersion* version = VersionAt(inputs.versionIndex);
-    if (!version) return Stop(inputs.messages.corelDrawMissing);
+    if (!version) return plan::StopWith(inputs.messages.corelDrawMissing);
     return inputs.findHost ? PlanAutomatic(inputs, facts, *version) : PlanManual(inputs, facts, *version);
 }
 

@@ -42,15 +42,12 @@ IllustratorFolders IllustratorFoldersOf(const PluginInputs& inputs) {
 }
 
 plan::Plan PlanIllustratorInstall(const PluginInputs& inputs, const IllustratorFacts& facts) {
-    plan::Plan plan;
-    if (!facts.contentsExists || !facts.pluginsExists) {
-        plan.ShowMessageAndStop(inputs.messages.pathError);
-        return plan;
-    }
+    if (!facts.contentsExists || !facts.pluginsExists) return plan::StopWith(inputs.messages.pathError);
     const IllustratorFolders folders = IllustratorFoldersOf(inputs);
     const std::string contents = folders.contents + "\\";
     const std::string pluginsFolder = folders.plugins + "\\";
     const std::string moduleFolder = contents + "VRXAi\\";
+    plan::Plan plan;
     plan.ExtractProduct(contents, inputs.messages.closeIllustrator);
     DropFolder(plan, contents + "VRXCad\\");
     DropFolder(plan, contents + "VRXCorel\\");

@@ -33,7 +33,7 @@ std::optional<std::vector<std::string>> FindAutoCadLocations() {
 
 plan::InstallOutcome InstallCorelDraw(const plan::InstallRequest& request, const std::string& setupFolder,
                                         const plan::ExecutorSeams& seams) {
-    const PluginInputs inputs = PluginInputsFor(request, setupFolder, win::AnsiLeadByte);
+    const PluginInputs inputs = plan::InstallerInputsFor(request, setupFolder, win::AnsiLeadByte);
     CorelFacts facts;
     if (inputs.findHost) {
         facts.destination = FindCorelDestination(inputs.versionIndex);
@@ -45,7 +45,7 @@ plan::InstallOutcome InstallCorelDraw(const plan::InstallRequest& request, const
 
 plan::InstallOutcome InstallAutoCad(const plan::InstallRequest& request, const std::string& setupFolder,
                                       const plan::ExecutorSeams& seams) {
-    const PluginInputs inputs = PluginInputsFor(request, setupFolder, win::AnsiLeadByte);
+    const PluginInputs inputs = plan::InstallerInputsFor(request, setupFolder, win::AnsiLeadByte);
     AutoCadFacts facts;
     if (inputs.findHost) {
         facts.locations = FindAutoCadLocations();
@@ -57,7 +57,7 @@ plan::InstallOutcome InstallAutoCad(const plan::InstallRequest& request, const s
 
 plan::InstallOutcome InstallIllustrator(const plan::InstallRequest& request, const std::string& setupFolder,
                                           const plan::ExecutorSeams& seams) {
-    const PluginInputs inputs = PluginInputsFor(request, setupFolder, win::AnsiLeadByte);
+    const PluginInputs inputs = plan::InstallerInputsFor(request, setupFolder, win::AnsiLeadByte);
     const IllustratorFolders folders = IllustratorFoldersOf(inputs);
     IllustratorFacts facts;
     facts.contentsExists = IsExistingFolder(folders.contents);

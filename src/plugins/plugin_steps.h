@@ -1,28 +1,14 @@
 #pragma once
-// What every plug-in planner is handed, made from the install request, and
-// the steps they share once the host's folder is known.
+// What every plug-in planner is handed, and the steps they share once the
+// host's folder is known.
 #include <string>
 
-#include "common/lead_byte.h"
+#include "plan/installer_inputs.h"
 #include "plan/plan.h"
-#include "plan/install_request.h"
-#include "texts/message_set.h"
 
 namespace plugins {
 
-struct PluginInputs {
-    std::string installPath;  // as typed or browsed in the path dialog
-    bool findHost = false;    // look the host up in the registry
-    int versionIndex = -1;    // row of the path dialog's version list
-    texts::LanguageIndex language{0};
-    texts::LanguageCode languageCode;
-    std::string setupFolder;  // holds the supplied folders; ends in a backslash
-    texts::MessageSet messages{};
-    common::LeadByteTest isLeadByte = common::NoLeadBytes;
-};
-
-PluginInputs PluginInputsFor(const plan::InstallRequest& request, const std::string& setupFolder,
-                             common::LeadByteTest isLeadByte);
+using PluginInputs = plan::InstallerInputs;
 
 // Empties a folder the installation does not keep and removes it when it is
 // then empty (a sub-folder keeps it).

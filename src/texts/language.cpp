@@ -2,14 +2,19 @@
 
 namespace texts {
 
+namespace {
+constexpr int kRowToCode = kSimplifiedChineseCode - kSimplifiedChineseRow;
+}  // namespace
+
 LanguageCode LanguageCodeFor(LanguageIndex index) {
-    return {index.row >= 0 && index.row <= 3 ? index.row + 1 : 1};
+    const bool listed = index.row >= kSimplifiedChineseRow && index.row <= kOtherRow;
+    return {listed ? index.row + kRowToCode : kSimplifiedChineseCode};
 }
 
-LanguageIndex LanguageIndexOf(LanguageCode code) { return {code.value - 1}; }
+LanguageIndex LanguageIndexOf(LanguageCode code) { return {code.value - kRowToCode}; }
 
-bool IsChinese(LanguageIndex index) { return index.row == 0; }
+bool IsChinese(LanguageIndex index) { return index.row == kSimplifiedChineseRow; }
 
-bool IsChinese(LanguageCode code) { return code.value == 1; }
+bool IsChinese(LanguageCode code) { return code.value == kSimplifiedChineseCode; }
 
 }  // namespace texts

@@ -4,14 +4,17 @@
 // receives. Distinct types, so one is never passed for the other.
 namespace texts {
 
-// 0 Simplified Chinese, 1 Traditional Chinese, 2 English, 3 Other; -1: no row selected.
+// The rows of the Language list; -1 means no row is selected.
+enum : int { kSimplifiedChineseRow = 0, kTraditionalChineseRow = 1, kEnglishRow = 2, kOtherRow = 3 };
+// The LanguageCodes.
+enum : int { kSimplifiedChineseCode = 1, kTraditionalChineseCode = 2, kEnglishCode = 3, kOtherCode = 4 };
+
 struct LanguageIndex {
     int row = -1;
 };
 
-// 1 Simplified Chinese, 2 Traditional Chinese, 3 English, 4 Other.
 struct LanguageCode {
-    int value = 1;
+    int value = kSimplifiedChineseCode;
 };
 
 // Rows 0..3 give 1..4; anything else (-1 included) gives 1.

@@ -29,8 +29,8 @@ constexpr MessageSet kEnglish{"Can't copy files, error!",
 }  // namespace
 
 const MessageSet& MessageSetFor(LanguageIndex language) {
-    if (language.row == 0) return kChinese;
-    if (language.row == 1) return kEnglishForTraditional;
+    if (language.row == kSimplifiedChineseRow) return kChinese;
+    if (language.row == kTraditionalChineseRow) return kEnglishForTraditional;
     return kEnglish;
 }
 

@@ -1,30 +1,13 @@
 #include "ui/busy_dialog_win32.h"
 
 #include "res/resource.h"
-#include "ui/window_placement_win32.h"
-#include "win/text_win32.h"
 
 namespace ui {
 
-BusyDialog::BusyDialog(HWND owner) : win::Dialog(IDD_BUSY, owner), owner_(owner) {}
+BusyDialog::BusyDialog(HWND owner) : TaskWindow(IDD_BUSY, owner) {}
 
-void BusyDialog::Run() {
-    ShowWindowPart();
-    if (task_) task_(owner_);
-    DestroyWindowPart();
-}
-
-void BusyDialog::ShowWindowPart() {
-    if (CreateModeless() != nullptr) {
-        SetCaption(win::FromUtf8(caption));
-        ::Sleep(10);
-        CentreWindowOn(Handle(), centre);
-    }
-    PaintOwnerAndWindow(owner_, Handle());
-}
-
-void BusyDialog::DestroyWindowPart() {
-    if (Handle() != nullptr) ::DestroyWindow(Handle());
-}
+// Kept from the program this one replaces, whose busy window paused here:
+// nothing of ours relies on it, only the timing users have seen.
+void BusyDialog::OnCreated() { ::Sleep(10); }
 
 }  // namespace ui

@@ -7,7 +7,9 @@ FileError::FileError(const std::string& what, const std::string& path, DWORD cod
       path_(path), code_(code) {}
 
 File File::OpenRead(const std::string& path, Share share) {
-    DWORD shareMode = share == Share::Read ? FILE_SHARE_READ : 0;
+    const DWORD shareMode = share == Share::ReadWrite ? FILE_SHARE_READ | FILE_SHARE_WRITE
+                            : share == Share::Read    ? FILE_SHARE_READ
+                                                      : 0;
     HANDLE h = ::CreateFileA(path.c_str(), GENERIC_READ, shareMode, nullptr, OPEN_EXISTING,
                              FILE_ATTRIBUTE_NORMAL, nullptr);
     return File(UniqueFile(h), path);

@@ -22,7 +22,7 @@ private:
 
 class File {
 public:
-    enum class Share { None, Read };
+    enum class Share { None, Read, ReadWrite };  // what others may do meanwhile
     // Both return a closed File when the platform refuses; they never throw.
     static File OpenRead(const std::string& path, Share share = Share::Read);
     static File CreateAlways(const std::string& path);

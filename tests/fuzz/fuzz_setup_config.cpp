@@ -41,8 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const int code = app::ParseDecimal(text);
     Require(code == Reference(text));
     const int clamped = app::ClampLanguageCode(code);
-    Require(clamped >= app::kSimplifiedChinese && clamped <= app::kOtherLanguage);
-    Require(clamped == code || code < app::kSimplifiedChinese || code > app::kOtherLanguage);
+    Require(clamped >= texts::kSimplifiedChineseCode && clamped <= texts::kOtherCode);
+    Require(clamped == code || code < texts::kSimplifiedChineseCode || code > texts::kOtherCode);
     CheckFolder(text, common::NoLeadBytes);
     CheckFolder(text, common::GbkLeadByte);
     return 0;

@@ -18,7 +18,7 @@ ProductInstallInputs Inputs(const std::string& installPath) {
     inputs.productName = "LaserWorks";
     inputs.setupFolder = "D:\\Dist\\";
     inputs.languageCode = texts::LanguageCode{3};
-    inputs.busyMessage = "busy";
+    inputs.messages.productBusy = "busy";
     inputs.desktopFolder = "C:\\Users\\u\\Desktop";
     inputs.programsFolder = "C:\\Users\\u\\Start Menu\\Programs";
     return inputs;

@@ -58,7 +58,7 @@ protected:
 private:
     app::CommandSeams Seams() {
         app::CommandSeams seams;
-        seams.driver.systemFacts.systemFolder = [this] { return std::optional<std::string>(systemFolder); };
+        seams.driver.system.systemFolder = [this] { return std::optional<std::string>(systemFolder); };
         // No archive: the run stops at its first message, while its window is up.
         seams.driver.extractSource.archivePath = scratch / "missing.exe";
         seams.driver.showMessage = [this](const std::string& text) {

@@ -59,10 +59,9 @@ protected:
         test_archive::ArchiveBuilder builder;
         const test_archive::Bytes archive = builder.AddAll(kPayload).Build();
         WriteBytes(scratch / "Setup.exe", std::string(archive.begin(), archive.end()));
-        context.productName = "BeamDraft";
-        context.extractSource = {scratch / "Setup.exe", scratch.MakeFolder("windows")};
-        context.setupFolder = setup;
-        context.shellFolder = [this](int csidl) -> std::optional<std::string> {
+        seams.extractSource = {scratch / "Setup.exe", scratch.MakeFolder("windows")};
+        seams.setupFolder = setup;
+        seams.shellFolder = [this](int csidl) -> std::optional<std::string> {
             return csidl == 0 ? desktop : programs;
         };
         request.type = plan::InstallType::Product;
@@ -72,7 +71,7 @@ protected:
 
     // One installation; the message that ended it, if any, joins messages.
     void Install() {
-        outcome = install::RunInstaller(request, context);
+        outcome = install::RunInstaller(request, "BeamDraft", seams);
         if (!outcome.message.empty()) messages.push_back(outcome.message);
     }
     void ChooseLanguage(int row) { request.language = texts::LanguageIndex{row}; }
@@ -90,7 +89,7 @@ protected:
     const std::string target = WithoutBackslash(scratch.MakeFolder("apps"));
     const std::string desktop = WithoutBackslash(scratch.MakeFolder("desktop"));
     const std::string programs = WithoutBackslash(scratch.MakeFolder("programs"));
-    install::InstallContext context;
+    install::InstallSeams seams;
     plan::InstallRequest request;
     plan::InstallOutcome outcome;
     std::vector<std::string> messages;

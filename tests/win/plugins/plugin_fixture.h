@@ -59,8 +59,8 @@ protected:
         Supply("VRXCfg\\SoftCfg.ini", "[BaseCfg]\r\nLanguage=1\r\nUnit=0\r\n");
         Supply("VRXLanguage\\en.lng", "english");
         Supply("VRXRes\\title.ico", "icon");
-        context.extractSource = {scratch / "Setup.exe", scratch.MakeFolder("windows")};
-        context.setupFolder = setup;
+        seams.extractSource = {scratch / "Setup.exe", scratch.MakeFolder("windows")};
+        seams.setupFolder = setup;
     }
 
     // The request of one press of OK in the path dialog; the message that ended the installation, if any, is in messages.
@@ -72,7 +72,7 @@ protected:
         request.versionIndex = versionIndex;
         request.path = path;
         messages.clear();
-        outcome = install::RunInstaller(request, context);
+        outcome = install::RunInstaller(request, "BeamDraft", seams);
         if (!outcome.message.empty()) messages.push_back(outcome.message);
     }
 
@@ -90,7 +90,7 @@ protected:
 
     TempFolder scratch;
     const std::string setup = scratch.MakeFolder("dist");
-    install::InstallContext context;
+    install::InstallSeams seams;
     texts::LanguageIndex language{2};  // English unless a test says otherwise
     plan::InstallOutcome outcome;
     std::vector<std::string> messages;
