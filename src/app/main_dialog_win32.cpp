@@ -1,6 +1,6 @@
 #include "app/main_dialog_win32.h"
 
-#include "texts/main_window_texts.h"
+#include "texts/window_texts.h"
 #include "app/setup_config.h"
 #include "driver/driver_command_win32.h"
 #include "payload/extract_win32.h"

@@ -71,6 +71,10 @@ Destination DestinationOf(ExtractMode mode, const std::string& entryFolder);
 // signature appended by a signing tool is stepped over. Reader offers:
 //   uint64_t Length();  void ReadAt(uint64_t position, void* buffer, size_t size);
 // ReadAt throws the reader's own error type on an I/O fault; it propagates.
+// ArchiveEnd of the file that reader reads (see WalkArchive for Reader).
+template <typename Reader>
+uint64_t ArchiveEndOf(Reader& reader);
+
 template <typename Reader, typename Visitor>
 WalkResult WalkArchive(Reader& reader, LeadByteTest isLeadByte, Visitor&& visit);
 

@@ -164,7 +164,7 @@ uint32_t SumInTwo(win::File& first, win::File& second, ByteRange range, char* bu
         if (secondHalf.Started()) {
             const uint32_t firstSum = SumRange(firstReader, {range.begin, middle}, buffer, half);
             const std::optional<uint32_t> secondSum = secondHalf.Result();
-            if (!secondSum) throw win::FileError("read", second.Path(), ERROR_READ_FAULT);
+            if (!secondSum) throw win::FileErrorOf("read", second.Path(), ERROR_READ_FAULT);
             return Crc32Combine(firstSum, *secondSum, range.end - middle);
         }
     }

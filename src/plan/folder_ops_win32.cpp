@@ -42,7 +42,7 @@ std::vector<char> WholeFileBuffer(const win::File& file) {
         if (static_cast<size_t>(length) != length) throw std::bad_alloc();
         return std::vector<char>(static_cast<size_t>(length));
     } catch (const std::bad_alloc&) {
-        throw win::FileError("not enough memory to copy", file.Path(), ERROR_NOT_ENOUGH_MEMORY);
+        throw win::FileErrorOf("not enough memory to copy", file.Path(), ERROR_NOT_ENOUGH_MEMORY);
     }
 }
 

@@ -16,14 +16,6 @@ DWORD ToDword(size_t n) { return n > MAXDWORD ? MAXDWORD : static_cast<DWORD>(n)
 
 }  // namespace
 
-void ProfileFile::SetPath(const char* path) {
-    if (path != nullptr) {
-        path_ = path;
-    } else if (path_) {
-        path_->clear();
-    }
-}
-
 std::string ProfileFile::ReadString(const char* section, const char* key, const char* defaultValue) const {
     const char* fallback = defaultValue ? defaultValue : "";
     if (section == nullptr || key == nullptr) return fallback;

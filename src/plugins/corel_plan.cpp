@@ -8,6 +8,7 @@ namespace plugins {
 namespace {
 
 struct CorelVersion {
+    const char* row;  // as the path dialog's version list shows it
     const char* firstKey;
     const char* secondKey;  // nullptr: one key only
     const char* programFolder;
@@ -22,15 +23,15 @@ constexpr const char* kSuite17 = "SOFTWARE\\Corel\\Setup\\CorelDRAW Graphics Sui
 constexpr const char* kTechnical17 = "SOFTWARE\\Corel\\Setup\\CorelDRAW Technical Suite 17";
 
 constexpr CorelVersion kVersions[] = {
-    {kSuite11, kStandalone11, "Programs", "VRXCorel11.gms"},
-    {"SOFTWARE\\Corel\\Setup\\CorelDRAW Graphics Suite 12", nullptr, "Programs", "VRXCorel12.gms"},
-    {"SOFTWARE\\Corel\\Setup\\CorelDRAW Graphics Suite 13", nullptr, "Programs", "VRXCorelX34.gms"},
-    {"SOFTWARE\\Corel\\Setup\\CorelDRAW Graphics Suite 14", nullptr, "Programs", "VRXCorelX34.gms"},
-    {"SOFTWARE\\Corel\\Setup\\CorelDRAW Graphics Suite 15", nullptr, "Programs", "VRXCorelX5.gms"},
-    {kSuite16, kTechnical16, "Programs", "VRXCorelEx.gms"},
-    {kSuite16, kTechnical16, "Programs64", "VRXCorelEx64.gms"},
-    {kSuite17, kTechnical17, "Programs", "VRXCorelEx.gms"},
-    {kSuite17, kTechnical17, "Programs64", "VRXCorelEx64.gms"},
+    {"CorelDraw 11", kSuite11, kStandalone11, "Programs", "VRXCorel11.gms"},
+    {"CorelDraw 12", "SOFTWARE\\Corel\\Setup\\CorelDRAW Graphics Suite 12", nullptr, "Programs", "VRXCorel12.gms"},
+    {"CorelDraw X3", "SOFTWARE\\Corel\\Setup\\CorelDRAW Graphics Suite 13", nullptr, "Programs", "VRXCorelX34.gms"},
+    {"CorelDraw X4", "SOFTWARE\\Corel\\Setup\\CorelDRAW Graphics Suite 14", nullptr, "Programs", "VRXCorelX34.gms"},
+    {"CorelDraw X5", "SOFTWARE\\Corel\\Setup\\CorelDRAW Graphics Suite 15", nullptr, "Programs", "VRXCorelX5.gms"},
+    {"CorelDraw X6(32bit)", kSuite16, kTechnical16, "Programs", "VRXCorelEx.gms"},
+    {"CorelDraw X6(64bit)", kSuite16, kTechnical16, "Programs64", "VRXCorelEx64.gms"},
+    {"CorelDraw X7/X8(32bit)", kSuite17, kTechnical17, "Programs", "VRXCorelEx.gms"},
+    {"CorelDraw X7/X8(64bit)", kSuite17, kTechnical17, "Programs64", "VRXCorelEx64.gms"},
 };
 
 // Earlier installations may have left any of these behind.
@@ -100,6 +101,12 @@ plan::Plan PlanAutomatic(const PluginInputs& inputs, const CorelFacts& facts, co
 }
 
 }  // namespace
+
+std::vector<const char*> CorelVersionRows() {
+    std::vector<const char*> rows;
+    for (const CorelVersion& version : kVersions) rows.push_back(version.row);
+    return rows;
+}
 
 std::vector<std::string> CorelRegistryKeys(int versionIndex) {
     const CorelVersion* version = VersionAt(versionIndex);

@@ -11,6 +11,9 @@
 
 namespace plugins {
 
+// The versions as the path dialog lists them; a row is the version index.
+std::vector<const char*> CorelVersionRows();
+
 // HKLM keys that may hold "Destination" for the version, in the order tried;
 // none for an index outside the version table.
 std::vector<std::string> CorelRegistryKeys(int versionIndex);

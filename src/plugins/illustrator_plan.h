@@ -2,11 +2,15 @@
 // The Illustrator plug-in: the product's files into Illustrator's support
 // folder and the one module of the chosen version into its plug-ins folder.
 #include <string>
+#include <vector>
 
 #include "plugins/plugin_steps.h"
 #include "plan/plan.h"
 
 namespace plugins {
+
+// The versions as the path dialog lists them; a row is the version index.
+std::vector<const char*> IllustratorVersionRows();
 
 // The two folders that make a folder an Illustrator folder, without a trailing backslash.
 struct IllustratorFolders {

@@ -2,9 +2,9 @@
 
 namespace win {
 
-FileError::FileError(const std::string& what, const std::string& path, DWORD code)
-    : std::runtime_error(what + ": " + path + " (error " + std::to_string(code) + ")"),
-      path_(path), code_(code) {}
+FileError FileErrorOf(const std::string& what, const std::string& path, DWORD code) {
+    return FileError(what + ": " + path + " (error " + std::to_string(code) + ")", path, code);
+}
 
 File File::OpenRead(const std::string& path, Share share) {
     const DWORD shareMode = share == Share::ReadWrite ? FILE_SHARE_READ | FILE_SHARE_WRITE
@@ -21,7 +21,7 @@ File File::CreateAlways(const std::string& path) {
     return File(UniqueFile(h), path);
 }
 
-void File::Fail(const char* what, DWORD code) const { throw FileError(what, path_, code); }
+void File::Fail(const char* what, DWORD code) const { throw FileErrorOf(what, path_, code); }
 
 uint64_t File::Length() const {
     LARGE_INTEGER size;

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "texts/main_window_texts.h"
-#include "texts/language.h"
 
 namespace app {
 namespace {
@@ -31,14 +29,6 @@ TEST(SetupFolderOf, CutsAfterTheLastBackslashCharacter) {
     EXPECT_EQ(SetupFolderOf("C:\\setup.exe", common::NoLeadBytes), "C:\\");
     // A GBK executable name whose second byte is 0x5C is not cut inside.
     EXPECT_EQ(SetupFolderOf("C:\\Dist\\\x95\x5C.exe", common::GbkLeadByte), "C:\\Dist\\");
-}
-
-TEST(MainWindowTexts, OnlySimplifiedChineseSelectsChinese) {
-    EXPECT_TRUE(texts::IsChinese(texts::LanguageCode{1}));
-    for (int code : {2, 3, 4}) EXPECT_FALSE(texts::IsChinese(texts::LanguageCode{code}));
-    EXPECT_TRUE(texts::IsChinese(texts::LanguageIndex{0}));
-    for (int index : {-1, 1, 2, 3}) EXPECT_FALSE(texts::IsChinese(texts::LanguageIndex{index}));
-    EXPECT_STREQ(texts::MainWindowTextsFor(false).languageLabel, "Lanuage:");
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "../../common/install_path_rows.h"
-#include "install/install_path_texts.h"
+#include "install/install_path_choices.h"
 #include "res/resource.h"
 #include "win/text_win32.h"
 

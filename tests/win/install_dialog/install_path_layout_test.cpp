@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "install/install_path_dialog_win32.h"
-#include "install/install_path_texts.h"
+#include "install/install_path_choices.h"
 
 namespace install {
 namespace {

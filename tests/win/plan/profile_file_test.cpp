@@ -76,16 +76,11 @@ TEST_F(ProfileFileTest, ListsSectionsLargerThanOneBufferStep) {
     EXPECT_EQ(keys, expected);
 }
 
-TEST_F(ProfileFileTest, SizesKeyNameBuffersExactly) {
-    WriteBytes(path, "[S]\r\nAlpha=1\r\nBe=2\r\n");
-    ProfileFile profile(path);
-    size_t needed = profile.ReadKeyNames("S", nullptr, 0);
-    EXPECT_EQ(needed, 9u);  // "Alpha\0Be\0"
-    std::vector<char> buffer(needed + 1, 'x');
-    EXPECT_EQ(profile.ReadKeyNames("S", buffer.data(), needed), needed);
-    EXPECT_EQ(std::string(buffer.data(), needed + 1), std::string("Alpha\0Be\0\0", 10));
-    EXPECT_EQ(profile.ReadKeyNames(nullptr, buffer.data(), needed), 0u);
-    EXPECT_EQ(buffer[0], '\0');
+TEST_F(ProfileFileTest, ListsShortSectionsWholeAndTrimmed) {
+    WriteBytes(path, "[S]\r\nAlpha=1\r\n  Be =2\r\n");
+    std::vector<std::string> keys;
+    ProfileFile(path).ListKeyNames("S", &keys);
+    EXPECT_EQ(keys, (std::vector<std::string>{"Alpha", "Be"}));
 }
 
 TEST_F(ProfileFileTest, WritesCreateFileSectionAndKeyAndReplaceValues) {
@@ -98,19 +93,6 @@ TEST_F(ProfileFileTest, WritesCreateFileSectionAndKeyAndReplaceValues) {
     EXPECT_EQ(profile.ReadString("BaseCfg", "Empty", "absent"), "");
     EXPECT_FALSE(profile.WriteString(nullptr, "Key", "v"));
     EXPECT_FALSE(profile.WriteString("BaseCfg", nullptr, "v"));
-}
-
-TEST_F(ProfileFileTest, SetPathReplacesOrEmptiesThePath) {
-    WriteBytes(path, "[S]\r\nKey=first\r\n");
-    std::string other = folder / "other.ini";
-    WriteBytes(other, "[S]\r\nKey=second\r\n");
-    ProfileFile profile;
-    profile.SetPath(path.c_str());
-    EXPECT_EQ(profile.ReadString("S", "Key", ""), "first");
-    profile.SetPath(other.c_str());
-    EXPECT_EQ(profile.ReadString("S", "Key", ""), "second");
-    profile.SetPath(nullptr);
-    EXPECT_EQ(profile.ReadString("S", "Key", "none"), "none");
 }
 
 }  // namespace

@@ -1,33 +1,23 @@
 #pragma once
-// What the install path dialog shows: its texts in both languages (UTF-8), the
-// version list, and which controls the install type lets the user change.
+// What the install path dialog offers for an install type: the version list,
+// the example path, and which controls the user may change.
 #include <vector>
 
 #include "plan/install_request.h"
-#include "texts/language.h"
+#include "texts/window_texts.h"
 
 namespace install {
 
 using plan::InstallType;
 
-struct InstallPathTexts {
-    const char* caption;
-    const char* versionLabel;
-    const char* autoInstall;
-    const char* pathLabel;
-    const char* browse;
-    const char* ok;
-    const char* cancel;
-};
-
-// Chinese only for Simplified Chinese; the version caption names Illustrator
-// for its plug-in and CorelDRAW for every other type.
-InstallPathTexts InstallPathTextsFor(texts::LanguageIndex language, InstallType type);
+// The version caption names Illustrator for its plug-in and CorelDRAW for every other type.
+texts::VersionLabel VersionLabelFor(InstallType type);
 
 // The version list of a type, its preselected row and the example path
-// (empty when the type has none). The row is the version index installers get.
+// (empty when the type has none). The row is the version index installers get:
+// the rows come from the plug-ins' own version tables.
 struct VersionChoice {
-    const std::vector<const char*>& rows;
+    std::vector<const char*> rows;
     int defaultRow;
     const char* example;
 };
