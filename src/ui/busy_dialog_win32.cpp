@@ -6,8 +6,7 @@ namespace ui {
 
 BusyDialog::BusyDialog(HWND owner) : TaskWindow(IDD_BUSY, owner) {}
 
-// Kept from the program this one replaces, whose busy window paused here:
-// nothing of ours relies on it, only the timing users have seen.
+// Kept as the installed program paused here: only the timing users and their scripts have seen relies on it.
 void BusyDialog::OnCreated() { ::Sleep(10); }
 
 }  // namespace ui
