@@ -1,10 +1,10 @@
 #include "app/main_dialog_win32.h"
 
-#include "texts/window_texts.h"
 #include "app/setup_config.h"
 #include "driver/driver_command_win32.h"
 #include "payload/extract_win32.h"
 #include "texts/message_set.h"
+#include "texts/window_texts.h"
 #include "win/file_win32.h"
 #include "win/text_win32.h"
 #include "win/wait_cursor_win32.h"

@@ -4,10 +4,10 @@
 
 #include "install/install_path_dialog_win32.h"
 #include "install/product_plan.h"
-#include "plugins/plugin_installers_win32.h"
-#include "ui/busy_dialog_win32.h"
-#include "texts/message_set.h"
 #include "plan/plan_executor_win32.h"
+#include "plugins/plugin_installers_win32.h"
+#include "texts/message_set.h"
+#include "ui/busy_dialog_win32.h"
 #include "ui/window_placement_win32.h"
 #include "win/text_win32.h"
 #include "win/wait_cursor_win32.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "plugins/plugin_steps.h"
 #include "plan/plan.h"
+#include "plugins/plugin_steps.h"
 
 namespace plugins {
 

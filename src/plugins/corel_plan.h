@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "plan/plan.h"
 #include "plugins/plugin_steps.h"
 #include "plugins/registry_text.h"
-#include "plan/plan.h"
 
 namespace plugins {
 

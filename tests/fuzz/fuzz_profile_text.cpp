@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "plan/profile_text.h"
 #include "fuzz_support.h"
+#include "plan/profile_text.h"
 
 using fuzz::Require;
 

@@ -13,8 +13,8 @@
 #include "guidriver/process.h"
 #include "guidriver/screenshot.h"
 #include "guidriver/text.h"
-#include "res/resource.h"
 #include "plan/profile_file_win32.h"
+#include "res/resource.h"
 #include "support/setup_run.h"
 #include "support/temp_folder.h"
 

@@ -8,9 +8,9 @@
 #include <string>
 
 #include "guidriver/find.h"
-#include "res/resource.h"
 #include "plan/install_request.h"
 #include "plan/profile_file_win32.h"
+#include "res/resource.h"
 #include "support/folder_levels.h"
 #include "support/registry_tree.h"
 #include "support/setup_run.h"

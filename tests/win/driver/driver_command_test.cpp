@@ -12,9 +12,9 @@
 
 #include "app/main_dialog_win32.h"
 #include "driver/driver_command_win32.h"
-#include "ui/window_placement_win32.h"
 #include "res/resource.h"
 #include "support/temp_folder.h"
+#include "ui/window_placement_win32.h"
 #include "win/text_win32.h"
 #include "win/unique_resource_win32.h"
 

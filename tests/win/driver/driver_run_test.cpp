@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "../../common/archive_builder.h"
-#include "ui/owner_window.h"
 #include "res/resource.h"
 #include "support/temp_folder.h"
+#include "ui/owner_window.h"
 
 namespace {
 

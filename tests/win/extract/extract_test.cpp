@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "common/archive_builder.h"
-#include "support/temp_folder.h"
 #include "payload/extract_win32.h"
+#include "support/temp_folder.h"
 #include "win/file_win32.h"
 
 namespace {

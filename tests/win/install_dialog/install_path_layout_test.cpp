@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "install/install_path_dialog_win32.h"
 #include "install/install_path_choices.h"
+#include "install/install_path_dialog_win32.h"
 
 namespace install {
 namespace {

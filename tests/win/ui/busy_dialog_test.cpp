@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "ui/window_placement_win32.h"
-#include "ui/owner_window.h"
 #include "res/resource.h"
 #include "support/window_text.h"
+#include "ui/owner_window.h"
+#include "ui/window_placement_win32.h"
 #include "win/file_win32.h"
 #include "win/unique_resource_win32.h"
 

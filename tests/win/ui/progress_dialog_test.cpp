@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "plan/wait_progress.h"
+#include "res/resource.h"
 #include "ui/owner_window.h"
 #include "ui/window_placement_win32.h"
-#include "res/resource.h"
 #include "win/text_win32.h"
 #include "win/unique_resource_win32.h"
 
