@@ -1,10 +1,10 @@
 #include "app/main_dialog_win32.h"
 
-#include "app/main_texts.h"
 #include "app/setup_config.h"
 #include "driver/driver_command_win32.h"
 #include "payload/extract_win32.h"
-#include "shared/message_set.h"
+#include "texts/message_set.h"
+#include "texts/window_texts.h"
 #include "win/file_win32.h"
 #include "win/text_win32.h"
 #include "win/wait_cursor_win32.h"
@@ -32,7 +32,7 @@ bool MainDialog::OnInitDialog() {
     AddAboutItem();
     ::SendMessageW(Handle(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon_));
     ::SendMessageW(Handle(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon_));
-    ApplyTexts(shared::IsChinese(languageCode_));
+    ApplyTexts(texts::IsChinese(languageCode_));
     FillTypeList();
     FillLanguageList();
     return true;
@@ -48,7 +48,7 @@ void MainDialog::AddAboutItem() {
 }
 
 void MainDialog::ApplyTexts(bool chinese) {
-    const MainWindowTexts& texts = MainWindowTextsFor(chinese);
+    const texts::MainWindowTexts& texts = texts::MainWindowTextsFor(chinese);
     SetCaption(win::FromUtf8(texts.caption));
     SetItemText(IDC_TYPE_LABEL, win::FromUtf8(texts.typeLabel));
     SetItemText(IDC_LANGUAGE_LABEL, win::FromUtf8(texts.languageLabel));
@@ -58,32 +58,32 @@ void MainDialog::ApplyTexts(bool chinese) {
 
 void MainDialog::FillTypeList() {
     HWND list = Item(IDC_TYPE_LIST);
-    AppendRow(list, win::FromAnsi(seams_.install.productName));  // the name comes from an ANSI profile file
-    for (const char* row : kPluginTypeRows) AppendRow(list, win::FromUtf8(row));
+    AppendRow(list, win::FromAnsi(productName_));  // the name comes from an ANSI profile file
+    for (const char* row : texts::kPluginTypeRows) AppendRow(list, win::FromUtf8(row));
     ::SendMessageW(list, CB_SETCURSEL, 0, 0);
 }
 
 void MainDialog::FillLanguageList() {
     HWND list = Item(IDC_LANGUAGE_LIST);
-    for (const char* row : kLanguageRows) AppendRow(list, win::FromUtf8(row));
-    ::SendMessageW(list, CB_SETCURSEL, static_cast<WPARAM>(shared::LanguageIndexOf(languageCode_).row), 0);
+    for (const char* row : texts::kLanguageRows) AppendRow(list, win::FromUtf8(row));
+    ::SendMessageW(list, CB_SETCURSEL, static_cast<WPARAM>(texts::LanguageIndexOf(languageCode_).row), 0);
 }
 
 int MainDialog::SelectedRow(int listId) const {
     return static_cast<int>(::SendMessageW(Item(listId), CB_GETCURSEL, 0, 0));
 }
 
-void MainDialog::OnLanguageChanged() { ApplyTexts(shared::IsChinese(Language())); }
+void MainDialog::OnLanguageChanged() { ApplyTexts(texts::IsChinese(Language())); }
 
 void MainDialog::OnInstall() {
     // The Type list holds exactly the install types, so a row always names one.
-    const std::optional<shared::InstallType> type = shared::InstallTypeOfRow(SelectedRow(IDC_TYPE_LIST));
+    const std::optional<plan::InstallType> type = plan::InstallTypeOfRow(SelectedRow(IDC_TYPE_LIST));
     if (!type) return;
-    install::InstallContext context = seams_.install;
-    if (context.setupFolder.empty()) context.setupFolder = SetupFolderOf(win::OwnExecutablePath(), win::AnsiLeadByte);
+    install::InstallSeams seams = seams_.install;
+    if (seams.setupFolder.empty()) seams.setupFolder = SetupFolderOf(win::OwnExecutablePath(), win::AnsiLeadByte);
     const win::MessageSink show = seams_.showMessage ? seams_.showMessage : win::MessageBoxesOver(Handle());
-    if (!PayloadIntact(context.extractSource, show)) return;
-    install::RunInstallCommand(Handle(), *type, Language(), context, show);
+    if (!PayloadIntact(seams.extractSource, show)) return;
+    install::RunInstallCommand(Handle(), *type, Language(), productName_, seams, show);
 }
 
 void MainDialog::OnUsbDriver() {
@@ -98,7 +98,7 @@ void MainDialog::OnUsbDriver() {
 // folders, and a damaged download would install damaged files or fail with a
 // misleading message.
 bool MainDialog::PayloadIntact(const payload::ExtractSource& source, const win::MessageSink& show) const {
-    const shared::MessageSet& messages = shared::MessageSetFor(Language());
+    const texts::MessageSet& messages = texts::MessageSetFor(Language());
     if (!win::OwnExecutablePathHeldInAnsi()) {
         show(messages.setupFolderUnheld);
         return false;

@@ -6,10 +6,10 @@
 
 #include <string>
 
-#include "driver/driver_environment_win32.h"
+#include "driver/driver_run_win32.h"
 #include "install/install_command_win32.h"
 #include "res/resource.h"
-#include "shared/language.h"
+#include "texts/language.h"
 #include "win/dialog_win32.h"
 #include "win/message_box_win32.h"
 
@@ -20,8 +20,8 @@ namespace app {
 // archive and folder, the system's facts); tests set their own.
 struct CommandSeams {
     win::MessageSink showMessage;
-    install::InstallContext install;
-    driver::DriverEnvironment driver;
+    install::InstallSeams install;
+    driver::DriverSeams driver;
 };
 
 class MainDialog : public win::Dialog {
@@ -30,11 +30,11 @@ public:
 
     // Set before the window opens: the name of the Type list's first row and
     // the language the window starts in.
-    void SetProductName(const std::string& name) { seams_.install.productName = name; }
-    void SetLanguageCode(shared::LanguageCode code) { languageCode_ = code; }
+    void SetProductName(const std::string& name) { productName_ = name; }
+    void SetLanguageCode(texts::LanguageCode code) { languageCode_ = code; }
 
     // The Language list's current row, read afresh; -1 when none.
-    shared::LanguageIndex Language() const { return {SelectedRow(IDC_LANGUAGE_LIST)}; }
+    texts::LanguageIndex Language() const { return {SelectedRow(IDC_LANGUAGE_LIST)}; }
 
 protected:
     bool OnInitDialog() override;
@@ -54,7 +54,8 @@ private:
     bool PaintMinimised();
 
     CommandSeams seams_;
-    shared::LanguageCode languageCode_;
+    std::string productName_;
+    texts::LanguageCode languageCode_;
     HICON icon_;
 };
 

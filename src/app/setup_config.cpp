@@ -23,13 +23,13 @@ int ParseDecimal(const std::string& text) {
 }
 
 int ClampLanguageCode(int code) {
-    if (code > kOtherLanguage) return kOtherLanguage;
-    if (code < kSimplifiedChinese) return kSimplifiedChinese;
+    if (code > texts::kOtherCode) return texts::kOtherCode;
+    if (code < texts::kSimplifiedChineseCode) return texts::kSimplifiedChineseCode;
     return code;
 }
 
-std::string SetupFolderOf(const std::string& executablePath, text::LeadByteTest isLeadByte) {
-    return text::FolderOf(executablePath, isLeadByte);
+std::string SetupFolderOf(const std::string& executablePath, common::LeadByteTest isLeadByte) {
+    return common::FolderOf(executablePath, isLeadByte);
 }
 
 }  // namespace app

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/lead_byte.h"
+#include "texts/language.h"
 
 namespace app {
 
@@ -10,9 +11,6 @@ struct SetupConfig {
     std::string productName = "BeamDraft";
     int languageCode = 0;  // LanguageCode before clamping
 };
-
-// LanguageCode of the interface: 1 Simplified Chinese, 2 Traditional Chinese, 3 English, 4 Other.
-enum : int { kSimplifiedChinese = 1, kTraditionalChinese = 2, kEnglish = 3, kOtherLanguage = 4 };
 
 constexpr const char* kSetupConfigFileName = "SetupCfg.ini";
 constexpr const char* kSetupConfigSection = "SetupCfg";
@@ -25,6 +23,6 @@ int ParseDecimal(const std::string& text);
 int ClampLanguageCode(int code);
 
 // The setup folder: the executable's path cut just after its last backslash.
-std::string SetupFolderOf(const std::string& executablePath, text::LeadByteTest isLeadByte);
+std::string SetupFolderOf(const std::string& executablePath, common::LeadByteTest isLeadByte);
 
 }  // namespace app

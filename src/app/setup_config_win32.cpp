@@ -2,12 +2,12 @@
 
 #include <vector>
 
-#include "shared/profile_file_win32.h"
+#include "plan/profile_file_win32.h"
 
 namespace app {
 
 void LoadSetupConfig(const std::string& path, std::string& productName, int& languageCode) {
-    shared::ProfileFile profile(path);
+    plan::ProfileFile profile(path);
     std::vector<std::string> keys;
     profile.ListKeyNames(kSetupConfigSection, &keys);
     for (const std::string& key : keys) {

@@ -1,6 +1,6 @@
 #include "common/lead_byte.h"
 
-namespace text {
+namespace common {
 
 bool NoLeadBytes(unsigned char) { return false; }
 
@@ -11,4 +11,4 @@ size_t NextCharacter(std::string_view text, size_t position, LeadByteTest isLead
     return position + (twoBytes ? 2 : 1);
 }
 
-}  // namespace text
+}  // namespace common

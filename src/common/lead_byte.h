@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <string_view>
 
-namespace text {
+namespace common {
 
 using LeadByteTest = bool (*)(unsigned char);
 
@@ -16,4 +16,4 @@ bool GbkLeadByte(unsigned char);  // code page 936
 // the byte after it along, unless it is the last byte of the text.
 size_t NextCharacter(std::string_view text, size_t position, LeadByteTest isLeadByte);
 
-}  // namespace text
+}  // namespace common

@@ -1,6 +1,6 @@
 #include "common/path_text.h"
 
-namespace text {
+namespace common {
 
 size_t LastBackslash(const std::string& path, LeadByteTest isLeadByte) {
     size_t last = std::string::npos;
@@ -31,4 +31,4 @@ std::string FileTitleOf(const std::string& path, LeadByteTest isLeadByte) {
     return dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
 }
 
-}  // namespace text
+}  // namespace common

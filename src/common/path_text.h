@@ -5,7 +5,7 @@
 
 #include "common/lead_byte.h"
 
-namespace text {
+namespace common {
 
 // Position of the last backslash character; npos when there is none.
 size_t LastBackslash(const std::string& path, LeadByteTest isLeadByte);
@@ -22,4 +22,4 @@ std::string FolderOf(const std::string& path, LeadByteTest isLeadByte);
 // The file name without its folder and without its extension ("Setup" of "C:\Dist\Setup.exe").
 std::string FileTitleOf(const std::string& path, LeadByteTest isLeadByte);
 
-}  // namespace text
+}  // namespace common

@@ -6,15 +6,6 @@ constexpr unsigned kGeneratorMax = 32767;
 constexpr unsigned kTurnsPerTickReading = 16385;
 }  // namespace
 
-unsigned NextStepCounter(unsigned counter, unsigned stepCount) {
-    return counter < stepCount ? counter + 1 : stepCount;
-}
-
-unsigned BarPosition(unsigned counter, unsigned stepCount) {
-    if (stepCount == 0) return kBarHigh;
-    return static_cast<unsigned>(std::uint64_t{counter} * kBarHigh / stepCount);
-}
-
 unsigned PauseLength(unsigned r, unsigned shortest, unsigned longest) {
     if (longest < shortest) return shortest;
     return shortest + static_cast<unsigned>(std::uint64_t{r} * (longest - shortest) / kGeneratorMax);

@@ -1,12 +1,10 @@
 #pragma once
-// Pacing of the progress bar while the serial-port installer runs: one step
-// per wait turn up to the step count, and a random pause per unfinished turn.
+// Pacing of the progress bar while the serial-port installer runs: the bar's
+// steps, and a random pause per wait turn the installer outlives.
 #include <cstdint>
 #include <functional>
 
 namespace driver {
-
-constexpr unsigned kBarHigh = 100;  // the bar runs from 0 to 100
 
 // The bar's steps and the length of the random pause per unfinished wait turn.
 struct ProgressPacing {
@@ -14,12 +12,6 @@ struct ProgressPacing {
     unsigned shortestPause = 250;  // ms
     unsigned longestPause = 350;
 };
-
-// The step counter of the next turn: one more, up to the step count.
-unsigned NextStepCounter(unsigned counter, unsigned stepCount);
-
-// counter * 100 / stepCount, rounded down; a step count of 0 shows a full bar.
-unsigned BarPosition(unsigned counter, unsigned stepCount);
 
 // shortest + r * (longest - shortest) / 32767 ms for a generator value r
 // (0 to 32767), rounded down; a longest below the shortest gives the shortest.

@@ -14,7 +14,7 @@ public:
     StagingPlanner(const std::string& sourceFolder, const StagingFacts& facts)
         : source_(sourceFolder), facts_(facts) {}
 
-    shared::Plan Plan() {
+    plan::Plan Plan() {
         CoInstallersAndInfPair();
         if (Is(facts_.version, 6, 1)) Windows7();
         if (Is(facts_.version, 5, 1)) WindowsXp();
@@ -72,20 +72,20 @@ private:
 
     const std::string& source_;
     const StagingFacts& facts_;
-    shared::Plan plan_;
+    plan::Plan plan_;
 };
 
 }  // namespace
 
-std::string WindowsBaseOf(const std::string& systemFolder, text::LeadByteTest isLeadByte) {
-    return systemFolder.substr(0, text::LastBackslash(systemFolder, isLeadByte)) + '\\';
+std::string WindowsBaseOf(const std::string& systemFolder, common::LeadByteTest isLeadByte) {
+    return systemFolder.substr(0, common::LastBackslash(systemFolder, isLeadByte)) + '\\';
 }
 
 bool NeedsModemStoreFolder(const std::optional<WindowsVersion>& version) { return Is(version, 6, 1); }
 
 std::string SetupLogPathOf(const std::string& windowsBase) { return windowsBase + "inf\\setupapi.dev.log"; }
 
-shared::Plan PlanDriverStaging(const std::string& sourceFolder, const StagingFacts& facts) {
+plan::Plan PlanDriverStaging(const std::string& sourceFolder, const StagingFacts& facts) {
     return StagingPlanner(sourceFolder, facts).Plan();
 }
 

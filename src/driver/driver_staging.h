@@ -7,7 +7,7 @@
 #include <string>
 
 #include "common/lead_byte.h"
-#include "shared/install_plan.h"
+#include "plan/plan.h"
 
 namespace driver {
 
@@ -28,7 +28,7 @@ struct StagingFacts {
 
 // The system folder cut before its last backslash, with one backslash:
 // C:\Windows\system32 gives C:\Windows\ .
-std::string WindowsBaseOf(const std::string& systemFolder, text::LeadByteTest isLeadByte);
+std::string WindowsBaseOf(const std::string& systemFolder, common::LeadByteTest isLeadByte);
 
 // Only Windows 7 places files into the driver store, found through this log.
 bool NeedsModemStoreFolder(const std::optional<WindowsVersion>& version);
@@ -41,6 +41,6 @@ std::string SetupLogPathOf(const std::string& windowsBase);
 // the builds of the system's own bitness, so a redirected program names that
 // folder through its Sysnative alias: the 64-bit driver installation finds
 // them there, and SysWOW64 keeps the 32-bit co-installers 32-bit programs load.
-shared::Plan PlanDriverStaging(const std::string& sourceFolder, const StagingFacts& facts);
+plan::Plan PlanDriverStaging(const std::string& sourceFolder, const StagingFacts& facts);
 
 }  // namespace driver

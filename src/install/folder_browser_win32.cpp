@@ -23,7 +23,7 @@ std::string LoadAnsiString(UINT id) {
 
 }  // namespace
 
-FolderBrowserBase::FolderBrowserBase(HWND owner, PCIDLIST_ABSOLUTE root, UINT titleId) : title_(LoadAnsiString(titleId)) {
+FolderBrowser::FolderBrowser(HWND owner, PCIDLIST_ABSOLUTE root, UINT titleId) : title_(LoadAnsiString(titleId)) {
     info_.hwndOwner = owner;
     info_.pidlRoot = root;
     info_.pszDisplayName = displayName_;
@@ -32,13 +32,11 @@ FolderBrowserBase::FolderBrowserBase(HWND owner, PCIDLIST_ABSOLUTE root, UINT ti
     info_.lParam = reinterpret_cast<LPARAM>(this);
 }
 
-FolderBrowserBase::~FolderBrowserBase() = default;
-
-void FolderBrowserBase::SetFlags(UINT flags) {
+void FolderBrowser::SetFlags(UINT flags) {
     if (browseWindow_ == nullptr) info_.ulFlags = flags;
 }
 
-bool FolderBrowserBase::Browse() {
+bool FolderBrowser::Browse() {
     win::ComApartment com;
     UniqueItemList chosen(::SHBrowseForFolderA(&info_));
     bool found = false;
@@ -54,8 +52,8 @@ bool FolderBrowserBase::Browse() {
     return found;
 }
 
-int CALLBACK FolderBrowserBase::BrowseCallback(HWND window, UINT message, LPARAM lParam, LPARAM data) {
-    auto* self = reinterpret_cast<FolderBrowserBase*>(data);
+int CALLBACK FolderBrowser::BrowseCallback(HWND window, UINT message, LPARAM lParam, LPARAM data) {
+    auto* self = reinterpret_cast<FolderBrowser*>(data);
     self->browseWindow_ = window;
     if (message == BFFM_INITIALIZED) {
         self->OnInitialised();
@@ -66,14 +64,14 @@ int CALLBACK FolderBrowserBase::BrowseCallback(HWND window, UINT message, LPARAM
 }
 
 void FolderBrowser::OnInitialised() {
-    ::SendMessageA(BrowseWindow(), BFFM_SETSELECTIONA, TRUE, reinterpret_cast<LPARAM>(initialFolder_.c_str()));
-    ::SendMessageA(BrowseWindow(), BFFM_SETSTATUSTEXTA, 0, reinterpret_cast<LPARAM>(initialFolder_.c_str()));
+    ::SendMessageA(browseWindow_, BFFM_SETSELECTIONA, TRUE, reinterpret_cast<LPARAM>(initialFolder_.c_str()));
+    ::SendMessageA(browseWindow_, BFFM_SETSTATUSTEXTA, 0, reinterpret_cast<LPARAM>(initialFolder_.c_str()));
 }
 
 void FolderBrowser::OnSelectionChanged(PCIDLIST_ABSOLUTE item) {
     wchar_t path[MAX_PATH] = {};
     if (!::SHGetPathFromIDListW(item, path)) path[0] = L'\0';
-    ::SendMessageW(BrowseWindow(), BFFM_SETSTATUSTEXTW, 0, reinterpret_cast<LPARAM>(path));
+    ::SendMessageW(browseWindow_, BFFM_SETSTATUSTEXTW, 0, reinterpret_cast<LPARAM>(path));
 }
 
 }  // namespace install

@@ -1,7 +1,7 @@
 #pragma once
-// The shell's folder-browse window. The base shows it and returns the chosen
-// folder's file-system path; FolderBrowser preselects a folder and shows the
-// selected folder's path in the status line.
+// The shell's folder-browse window: it preselects a folder, shows the
+// selected folder's path in the status line and returns the chosen folder's
+// file-system path.
 #include <windows.h>
 #include <shlobj.h>
 
@@ -9,17 +9,17 @@
 
 namespace install {
 
-class FolderBrowserBase {
+class FolderBrowser {
 public:
     // The title comes from the string table; none is shown when it cannot be loaded.
-    FolderBrowserBase(HWND owner, PCIDLIST_ABSOLUTE root, UINT titleId);
-    virtual ~FolderBrowserBase() = 0;
+    FolderBrowser(HWND owner, PCIDLIST_ABSOLUTE root, UINT titleId);
     // The record points into this object, so it stays where it is.
-    FolderBrowserBase(const FolderBrowserBase&) = delete;
-    FolderBrowserBase& operator=(const FolderBrowserBase&) = delete;
+    FolderBrowser(const FolderBrowser&) = delete;
+    FolderBrowser& operator=(const FolderBrowser&) = delete;
 
     // Ignored while the browse window is open.
     void SetFlags(UINT flags);
+    void SetInitialFolder(const std::string& folder) { initialFolder_ = folder; }
 
     // Shows the window and waits for it; true when a folder with a
     // file-system path was chosen. The path is wide: the ANSI one would hide
@@ -27,32 +27,17 @@ public:
     bool Browse();
     const std::wstring& Path() const { return path_; }
 
-protected:
-    virtual void OnInitialised() {}
-    virtual void OnSelectionChanged(PCIDLIST_ABSOLUTE /*item*/) {}
-    HWND BrowseWindow() const { return browseWindow_; }
-
 private:
     static int CALLBACK BrowseCallback(HWND window, UINT message, LPARAM lParam, LPARAM data);
+    void OnInitialised();
+    void OnSelectionChanged(PCIDLIST_ABSOLUTE item);
 
     std::string title_;
+    std::string initialFolder_;
     BROWSEINFOA info_{};
     char displayName_[MAX_PATH] = {};
     std::wstring path_;
     HWND browseWindow_ = nullptr;
-};
-
-class FolderBrowser : public FolderBrowserBase {
-public:
-    using FolderBrowserBase::FolderBrowserBase;
-    void SetInitialFolder(const std::string& folder) { initialFolder_ = folder; }
-
-protected:
-    void OnInitialised() override;
-    void OnSelectionChanged(PCIDLIST_ABSOLUTE item) override;
-
-private:
-    std::string initialFolder_;
 };
 
 }  // namespace install

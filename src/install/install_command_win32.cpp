@@ -4,20 +4,20 @@
 
 #include "install/install_path_dialog_win32.h"
 #include "install/product_plan.h"
+#include "plan/plan_executor_win32.h"
 #include "plugins/plugin_installers_win32.h"
-#include "shared/busy_dialog_win32.h"
-#include "shared/message_set.h"
-#include "shared/plan_executor_win32.h"
-#include "shared/window_placement_win32.h"
+#include "texts/message_set.h"
+#include "ui/busy_dialog_win32.h"
+#include "ui/window_placement_win32.h"
 #include "win/text_win32.h"
 #include "win/wait_cursor_win32.h"
 
 namespace install {
 namespace {
 
-using shared::InstallOutcome;
-using shared::InstallRequest;
-using shared::InstallType;
+using plan::InstallOutcome;
+using plan::InstallRequest;
+using plan::InstallType;
 
 std::optional<std::string> RealShellFolder(int csidl) {
     char path[MAX_PATH] = {};
@@ -25,50 +25,45 @@ std::optional<std::string> RealShellFolder(int csidl) {
     return std::string(path);
 }
 
-InstallOutcome InstallProduct(const InstallRequest& request, const InstallContext& context,
-                              const shared::ExecutorSeams& seams) {
-    const auto shellFolder = context.shellFolder ? context.shellFolder : RealShellFolder;
-    ProductInstallInputs inputs;
-    inputs.installPath = request.path;
-    inputs.productName = context.productName;
-    inputs.setupFolder = context.setupFolder;
-    inputs.languageCode = shared::LanguageCodeFor(request.language);
-    inputs.busyMessage = shared::MessageSetFor(request.language).productBusy;
-    inputs.desktopFolder = shellFolder(CSIDL_DESKTOP);
-    inputs.programsFolder = shellFolder(CSIDL_PROGRAMS);
-    inputs.isLeadByte = win::AnsiLeadByte;
-    return shared::ApplyPlan(PlanProductInstall(inputs), seams);
+InstallOutcome InstallProduct(const InstallRequest& request, const std::string& productName,
+                              const InstallSeams& seams, const plan::ExecutorSeams& executor) {
+    const auto shellFolder = seams.shellFolder ? seams.shellFolder : RealShellFolder;
+    const ProductInstallInputs inputs{plan::InstallerInputsFor(request, seams.setupFolder, win::AnsiLeadByte),
+                                      productName, shellFolder(CSIDL_DESKTOP), shellFolder(CSIDL_PROGRAMS)};
+    return plan::ApplyPlan(PlanProductInstall(inputs), executor);
 }
 
 }  // namespace
 
-InstallOutcome RunInstaller(const InstallRequest& request, const InstallContext& context) {
-    if (auto refusal = shared::PathRefusal(request)) return *refusal;
-    const shared::ExecutorSeams seams{context.extractSource};
+InstallOutcome RunInstaller(const InstallRequest& request, const std::string& productName,
+                            const InstallSeams& seams) {
+    if (auto refusal = plan::PathRefusal(request)) return *refusal;
+    plan::ExecutorSeams executor;
+    executor.extractSource = seams.extractSource;
     switch (request.type) {
-    case InstallType::Product: return InstallProduct(request, context, seams);
-    case InstallType::CorelDraw: return plugins::InstallCorelDraw(request, context.setupFolder, seams);
-    case InstallType::AutoCad: return plugins::InstallAutoCad(request, context.setupFolder, seams);
-    case InstallType::Illustrator: return plugins::InstallIllustrator(request, context.setupFolder, seams);
+    case InstallType::Product: return InstallProduct(request, productName, seams, executor);
+    case InstallType::CorelDraw: return plugins::InstallCorelDraw(request, seams.setupFolder, executor);
+    case InstallType::AutoCad: return plugins::InstallAutoCad(request, seams.setupFolder, executor);
+    case InstallType::Illustrator: return plugins::InstallIllustrator(request, seams.setupFolder, executor);
     }
     return {};
 }
 
-void RunInstallCommand(HWND mainWindow, InstallType type, shared::LanguageIndex language,
-                       const InstallContext& context, const win::MessageSink& show) {
+void RunInstallCommand(HWND mainWindow, InstallType type, texts::LanguageIndex language,
+                       const std::string& productName, const InstallSeams& seams, const win::MessageSink& show) {
     InstallPathDialog pathDialog(mainWindow, type, language);
     if (pathDialog.RunModal() != IDOK) return;
     const InstallRequest request = pathDialog.Request();
 
-    const shared::Point centre = shared::CentreOf(shared::ScreenRectOf(mainWindow));
+    const ui::Point centre = ui::CentreOf(ui::ScreenRectOf(mainWindow));
     win::WaitCursor waitCursor;
-    shared::BusyDialog busy(mainWindow);
+    ui::BusyDialog busy(mainWindow);
     busy.centre = centre;
     InstallOutcome outcome;
-    busy.SetTask([&](HWND) { outcome = RunInstaller(request, context); });
+    busy.SetTask([&](HWND) { outcome = RunInstaller(request, productName, seams); });
     busy.Run();
     if (outcome.succeeded) {
-        show(shared::SuccessMessageFor(request.language));
+        show(texts::SuccessMessageFor(request.language));
     } else if (!outcome.message.empty()) {
         show(outcome.message);
     }

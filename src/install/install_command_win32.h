@@ -8,28 +8,28 @@
 #include <string>
 
 #include "payload/extract_win32.h"
-#include "shared/install_request.h"
+#include "plan/install_request.h"
 #include "win/message_box_win32.h"
 
 namespace install {
 
-// What the installers start from besides the request. The main window gives
-// the product name and the setup folder; an empty archive source and shell
-// lookup take the production defaults (this program's archive, the shell's
-// folders), and tests set their own.
-struct InstallContext {
-    std::string productName;  // names the product's shortcuts
+// Where the installers read from. Empty fields take the production defaults
+// (the folder of this program, its archive, the shell's folders); tests set their own.
+struct InstallSeams {
     std::string setupFolder;  // holds the supplied folders; ends in a backslash
     payload::ExtractSource extractSource;
     std::function<std::optional<std::string>(int csidl)> shellFolder;
 };
 
-// The installer of the request's type, run on the real system.
-shared::InstallOutcome RunInstaller(const shared::InstallRequest& request, const InstallContext& context);
+// The installer of the request's type, run on the real system. The product
+// name names the product's shortcuts.
+plan::InstallOutcome RunInstaller(const plan::InstallRequest& request, const std::string& productName,
+                                  const InstallSeams& seams);
 
-// The path dialog over the main window; on OK the installer inside a busy
-// window, then its success or its message through show.
-void RunInstallCommand(HWND mainWindow, shared::InstallType type, shared::LanguageIndex language,
-                       const InstallContext& context, const win::MessageSink& show);
+// The path dialog over the main window (the owner of every window and message
+// of the command); on OK the installer inside a busy window, then its success
+// or its message through show.
+void RunInstallCommand(HWND mainWindow, plan::InstallType type, texts::LanguageIndex language,
+                       const std::string& productName, const InstallSeams& seams, const win::MessageSink& show);
 
 }  // namespace install

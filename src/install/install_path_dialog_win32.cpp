@@ -1,7 +1,7 @@
 #include "install/install_path_dialog_win32.h"
 
 #include "install/folder_browser_win32.h"
-#include "install/install_path_texts.h"
+#include "install/install_path_choices.h"
 #include "res/resource.h"
 #include "win/text_win32.h"
 
@@ -21,7 +21,7 @@ std::wstring WideText(HWND control) {
 
 }  // namespace
 
-InstallPathDialog::InstallPathDialog(HWND owner, shared::InstallType type, shared::LanguageIndex language)
+InstallPathDialog::InstallPathDialog(HWND owner, plan::InstallType type, texts::LanguageIndex language)
     : win::Dialog(IDD_INSTALL_PATH, owner) {
     request_.type = type;
     request_.language = language;
@@ -39,7 +39,7 @@ bool InstallPathDialog::OnInitDialog() {
 }
 
 void InstallPathDialog::ApplyTexts() {
-    const InstallPathTexts texts = InstallPathTextsFor(request_.language, request_.type);
+    const texts::InstallPathTexts texts = texts::InstallPathTextsFor(request_.language, VersionLabelFor(request_.type));
     SetItemText(IDC_VERSION_LABEL, win::FromUtf8(texts.versionLabel));
     SetCaption(win::FromUtf8(texts.caption));
     SetItemText(IDC_AUTO_INSTALL, win::FromUtf8(texts.autoInstall));

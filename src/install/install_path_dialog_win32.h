@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "shared/install_request.h"
+#include "plan/install_request.h"
 #include "win/dialog_win32.h"
 
 namespace install {
@@ -14,10 +14,10 @@ namespace install {
 class InstallPathDialog : public win::Dialog {
 public:
     // The dialog's texts follow the language; its lists and states follow the type.
-    InstallPathDialog(HWND owner, shared::InstallType type, shared::LanguageIndex language);
+    InstallPathDialog(HWND owner, plan::InstallType type, texts::LanguageIndex language);
 
     // The request, completed when OK is pressed.
-    const shared::InstallRequest& Request() const { return request_; }
+    const plan::InstallRequest& Request() const { return request_; }
 
 protected:
     bool OnInitDialog() override;
@@ -32,7 +32,7 @@ private:
     void OnOk();
     void OnBrowse();
 
-    shared::InstallRequest request_;
+    plan::InstallRequest request_;
 };
 
 }  // namespace install

@@ -4,11 +4,9 @@
 
 namespace install {
 
-using shared::Plan;
+using plan::Plan;
 
 namespace {
-
-constexpr const char* kSuppliedFolders[] = {"VRXDoc\\", "VRXLanguage\\", "VRXRes\\", "VRXCfg\\"};
 
 std::string LinkFile(const std::string& folder, const std::string& name) { return folder + name + ".lnk"; }
 
@@ -22,15 +20,6 @@ void RemovePluginFolders(Plan& plan, const std::string& productFolder) {
     plan.RemoveFolder(corel);
     plan.EmptyFolder(illustrator);
     plan.RemoveFolder(illustrator);
-}
-
-void CopySuppliedFolders(Plan& plan, const std::string& productFolder, const std::string& setupFolder) {
-    for (const char* folder : kSuppliedFolders) plan.CreateFolder(productFolder + folder);
-    // The configuration is rewritten so its files come out writable and new.
-    plan.RewriteFolderFiles(setupFolder + "VRXCfg\\", productFolder + "VRXCfg\\");
-    plan.CopyFolderFiles(setupFolder + "VRXDoc\\", productFolder + "VRXDoc\\");
-    plan.CopyFolderFiles(setupFolder + "VRXLanguage\\", productFolder + "VRXLanguage\\");
-    plan.CopyFolderFiles(setupFolder + "VRXRes\\", productFolder + "VRXRes\\");
 }
 
 // A folder the shell cannot name gets no shortcut: its path would fall back
@@ -52,19 +41,18 @@ void CreateShortcuts(Plan& plan, const ProductInstallInputs& inputs, const std::
 
 }  // namespace
 
-std::string ProductFolderOf(const std::string& installPath, text::LeadByteTest isLeadByte) {
-    return text::WithBackslash(installPath, isLeadByte) + "BeamDraft\\";
+std::string ProductFolderOf(const std::string& installPath, common::LeadByteTest isLeadByte) {
+    return common::WithBackslash(installPath, isLeadByte) + "BeamDraft\\";
 }
 
 Plan PlanProductInstall(const ProductInstallInputs& inputs) {
     const std::string productFolder = ProductFolderOf(inputs.installPath, inputs.isLeadByte);
     Plan plan;
     plan.CreateFolder(productFolder);
-    plan.ExtractProduct(productFolder, inputs.busyMessage);
+    plan.ExtractProduct(productFolder, inputs.messages.productBusy);
     RemovePluginFolders(plan, productFolder);
-    CopySuppliedFolders(plan, productFolder, inputs.setupFolder);
-    plan.WriteProfileKey(productFolder + "VRXCfg\\SoftCfg.ini", "BaseCfg", "Language",
-                            std::to_string(inputs.languageCode.value));
+    plan::PlaceSuppliedFolders(plan, productFolder, inputs.setupFolder, plan::Documentation::Supplied);
+    plan::WriteLanguage(plan, productFolder, inputs.languageCode);
     CreateShortcuts(plan, inputs, productFolder);
     plan.SetResult();
     return plan;

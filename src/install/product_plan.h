@@ -4,26 +4,23 @@
 #include <string>
 
 #include "common/lead_byte.h"
-#include "shared/install_plan.h"
-#include "shared/language.h"
+#include "plan/installer_inputs.h"
+#include "plan/plan.h"
 
 namespace install {
 
-struct ProductInstallInputs {
-    std::string installPath;    // as typed in the path dialog
-    std::string productName;    // names the two product shortcuts
-    std::string setupFolder;    // holds the supplied folders; ends in a backslash
-    shared::LanguageCode languageCode;
-    std::string busyMessage;    // shown when the product's files cannot be written
+// The request's inputs (messages.productBusy is shown when the product's
+// files cannot be written) and what only the product needs.
+struct ProductInstallInputs : plan::InstallerInputs {
+    std::string productName;  // names the two product shortcuts
     // The shell's desktop and programs folders; none when the shell cannot name one.
     std::optional<std::string> desktopFolder;
     std::optional<std::string> programsFolder;
-    text::LeadByteTest isLeadByte = text::NoLeadBytes;
 };
 
 // install path + "\" unless it ends in one, + "BeamDraft\".
-std::string ProductFolderOf(const std::string& installPath, text::LeadByteTest isLeadByte);
+std::string ProductFolderOf(const std::string& installPath, common::LeadByteTest isLeadByte);
 
-shared::Plan PlanProductInstall(const ProductInstallInputs& inputs);
+plan::Plan PlanProductInstall(const ProductInstallInputs& inputs);
 
 }  // namespace install

@@ -2,16 +2,14 @@
 
 #include <cstring>
 
+#include "common/little_endian.h"
+
 namespace payload {
 
-
+using common::ReadU16Le;
+using common::ReadU32Le;
 
 namespace detail {
-
-uint32_t ReadU32Le(const unsigned char* bytes) {
-    return uint32_t{bytes[0]} | uint32_t{bytes[1]} << 8 | uint32_t{bytes[2]} << 16 |
-           uint32_t{bytes[3]} << 24;
-}
 
 std::string EntryProblem(const Entry& entry, uint64_t tableStart, uint64_t archiveEnd) {
     const std::string which = "entry " + std::to_string(entry.index);
@@ -26,10 +24,6 @@ std::string EntryProblem(const Entry& entry, uint64_t tableStart, uint64_t archi
 }  // namespace detail
 
 namespace {
-
-uint16_t ReadU16Le(const unsigned char* bytes) {
-    return static_cast<uint16_t>(bytes[0] | bytes[1] << 8);
-}
 
 // Offset of the certificate table's directory entry in the optional header.
 constexpr size_t kPe32CertificateEntry = 96 + 4 * 8;
@@ -50,7 +44,7 @@ bool IsDotsAndSpacesOnly(const std::string& part) {
 
 uint64_t ArchiveEnd(const unsigned char* head, size_t headSize, uint64_t fileLength) {
     if (head == nullptr || !Fits(0, 0x40, headSize) || head[0] != 'M' || head[1] != 'Z') return fileLength;
-    const size_t peOffset = detail::ReadU32Le(head + 0x3C);
+    const size_t peOffset = ReadU32Le(head + 0x3C);
     if (!Fits(peOffset, 24, headSize) || std::memcmp(head + peOffset, "PE\0\0", 4) != 0) return fileLength;
     const size_t optionalSize = ReadU16Le(head + peOffset + 20);
     const size_t optional = peOffset + 24;
@@ -64,10 +58,10 @@ uint64_t ArchiveEnd(const unsigned char* head, size_t headSize, uint64_t fileLen
         default: return fileLength;
     }
     if (optionalSize < entryAt + 8 || !Fits(optional, entryAt + 8, headSize)) return fileLength;
-    if (detail::ReadU32Le(head + optional + rvaCountAt) <= kCertificateDirectory) return fileLength;
+    if (ReadU32Le(head + optional + rvaCountAt) <= kCertificateDirectory) return fileLength;
 
-    const uint64_t certificateStart = detail::ReadU32Le(head + optional + entryAt);
-    const uint64_t certificateSize = detail::ReadU32Le(head + optional + entryAt + 4);
+    const uint64_t certificateStart = ReadU32Le(head + optional + entryAt);
+    const uint64_t certificateSize = ReadU32Le(head + optional + entryAt + 4);
     if (certificateSize == 0 || certificateStart + certificateSize != fileLength) return fileLength;
     return certificateStart;
 }

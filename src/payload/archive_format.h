@@ -24,9 +24,9 @@ enum class ExtractMode { Product, Driver };
 enum class Destination { Skip, UnderRoot, WindowsFolder };
 
 // Entry names are ANSI texts in the code page of the system that packs them.
-using text::LeadByteTest;
-using text::NoLeadBytes;
-using text::GbkLeadByte;
+using common::LeadByteTest;
+using common::NoLeadBytes;
+using common::GbkLeadByte;
 
 struct Entry {
     uint32_t index = 0;
@@ -71,6 +71,10 @@ Destination DestinationOf(ExtractMode mode, const std::string& entryFolder);
 // signature appended by a signing tool is stepped over. Reader offers:
 //   uint64_t Length();  void ReadAt(uint64_t position, void* buffer, size_t size);
 // ReadAt throws the reader's own error type on an I/O fault; it propagates.
+// ArchiveEnd of the file that reader reads (see WalkArchive for Reader).
+template <typename Reader>
+uint64_t ArchiveEndOf(Reader& reader);
+
 template <typename Reader, typename Visitor>
 WalkResult WalkArchive(Reader& reader, LeadByteTest isLeadByte, Visitor&& visit);
 

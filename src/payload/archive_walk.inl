@@ -3,24 +3,29 @@
 #include <algorithm>
 #include <vector>
 
+#include "common/little_endian.h"
+
 namespace payload {
 namespace detail {
 
-uint32_t ReadU32Le(const unsigned char* bytes);
 std::string EntryProblem(const Entry& entry, uint64_t tableStart, uint64_t archiveEnd);
 
 // How many bytes of the file head ArchiveEnd needs to see the PE headers.
 constexpr size_t kHeadBytes = 4096;
 
+}  // namespace detail
+
 template <typename Reader>
 uint64_t ArchiveEndOf(Reader& reader) {
     const uint64_t fileLength = reader.Length();
-    unsigned char head[kHeadBytes];
-    const size_t headSize = static_cast<size_t>(std::min<uint64_t>(fileLength, kHeadBytes));
+    unsigned char head[detail::kHeadBytes];
+    const size_t headSize = static_cast<size_t>(std::min<uint64_t>(fileLength, detail::kHeadBytes));
     if (headSize == 0) return fileLength;
     reader.ReadAt(0, head, headSize);
     return ArchiveEnd(head, headSize, fileLength);
 }
+
+namespace detail {
 
 inline WalkResult Stop(WalkStatus status, uint32_t entryIndex, std::string reason) {
     WalkResult result;
@@ -35,13 +40,13 @@ inline WalkResult Stop(WalkStatus status, uint32_t entryIndex, std::string reaso
 template <typename Reader, typename Visitor>
 WalkResult WalkArchive(Reader& reader, LeadByteTest isLeadByte, Visitor&& visit) {
     // An Authenticode signature appended by a signing tool is not part of the archive.
-    const uint64_t archiveEnd = detail::ArchiveEndOf(reader);
+    const uint64_t archiveEnd = ArchiveEndOf(reader);
     if (archiveEnd < 4)
         return detail::Stop(WalkStatus::FileTooShort, 0, "the file is shorter than 4 bytes");
 
     unsigned char countBytes[4];
     reader.ReadAt(archiveEnd - 4, countBytes, sizeof countBytes);
-    const uint32_t count = detail::ReadU32Le(countBytes);
+    const uint32_t count = common::ReadU32Le(countBytes);
     if (count == 0 || count > kMaxOffsetCount)
         return detail::Stop(WalkStatus::BadCount, 0,
                             "the offset count " + std::to_string(count) + " is outside 1.." +
@@ -57,7 +62,7 @@ WalkResult WalkArchive(Reader& reader, LeadByteTest isLeadByte, Visitor&& visit)
     std::vector<unsigned char> tableBytesRead(static_cast<size_t>(tableBytes));
     reader.ReadAt(tableStart, tableBytesRead.data(), tableBytesRead.size());
     std::vector<uint32_t> offsets(count);
-    for (uint32_t i = 0; i < count; ++i) offsets[i] = detail::ReadU32Le(&tableBytesRead[size_t{i} * 4]);
+    for (uint32_t i = 0; i < count; ++i) offsets[i] = common::ReadU32Le(&tableBytesRead[size_t{i} * 4]);
 
     char header[kNameHeaderSize];
     for (uint32_t i = 0; i + 1 < count; ++i) {
@@ -73,7 +78,7 @@ WalkResult WalkArchive(Reader& reader, LeadByteTest isLeadByte, Visitor&& visit)
         if (!IsSafeEntryName(entry.name))
             return detail::Stop(WalkStatus::BadEntry, i,
                                 "entry " + std::to_string(i) + " has an unsafe name \"" + entry.name + "\"");
-        const size_t separator = text::LastBackslash(entry.name, isLeadByte);
+        const size_t separator = common::LastBackslash(entry.name, isLeadByte);
         if (separator == std::string::npos) {
             entry.fileName = entry.name;
         } else {

@@ -59,7 +59,7 @@ public:
             return CopyTo(PrepareUnderRoot(entry), entry);
         case Destination::WindowsFolder: {
             std::optional<std::string> folder = WindowsFolder();
-            return folder && CopyTo(text::WithBackslash(*folder, win::AnsiLeadByte) + entry.fileName, entry);
+            return folder && CopyTo(common::WithBackslash(*folder, win::AnsiLeadByte) + entry.fileName, entry);
         }
         }
         return false;
@@ -174,7 +174,7 @@ uint32_t SumInTwo(win::File& first, win::File& second, ByteRange range, char* bu
         if (secondHalf.Started()) {
             const uint32_t firstSum = SumRange(firstReader, {range.begin, middle}, buffer, half);
             const std::optional<uint32_t> secondSum = secondHalf.Result();
-            if (!secondSum) throw win::FileError("read", second.Path(), ERROR_READ_FAULT);
+            if (!secondSum) throw win::FileErrorOf("read", second.Path(), ERROR_READ_FAULT);
             return Crc32Combine(firstSum, *secondSum, range.end - middle);
         }
     }

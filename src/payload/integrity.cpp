@@ -2,10 +2,14 @@
 
 #include <array>
 
+#include "common/little_endian.h"
 #include "payload/crc32_fold.h"
 
 namespace payload {
 namespace {
+
+using common::ReadU32Le;
+using common::WriteU32Le;
 
 // Eight tables, so that the sum takes eight bytes a step (about 1 byte a
 // cycle), for processors without carry-less multiplication and for the tail.
@@ -21,14 +25,6 @@ CrcTables MakeTables() {
     for (uint32_t byte = 0; byte < 256; ++byte)
         for (size_t k = 1; k < 8; ++k) tables[k][byte] = tables[k - 1][byte] >> 8 ^ tables[0][tables[k - 1][byte] & 0xFF];
     return tables;
-}
-
-uint32_t Le32(const unsigned char* bytes) {
-    return uint32_t{bytes[0]} | uint32_t{bytes[1]} << 8 | uint32_t{bytes[2]} << 16 | uint32_t{bytes[3]} << 24;
-}
-
-void PutLe32(unsigned char* bytes, uint32_t value) {
-    for (int i = 0; i < 4; ++i) bytes[i] = static_cast<unsigned char>(value >> (8 * i));
 }
 
 // a * b modulo the polynomial, both bit-reflected (x^0 is the top bit).
@@ -55,7 +51,7 @@ uint32_t Crc32(uint32_t crc, const void* data, size_t size) {
         size -= folded;
     }
     for (; size >= 8; bytes += 8, size -= 8) {
-        const uint32_t low = Le32(bytes) ^ crc, high = Le32(bytes + 4);
+        const uint32_t low = ReadU32Le(bytes) ^ crc, high = ReadU32Le(bytes + 4);
         crc = tables[7][low & 0xFF] ^ tables[6][low >> 8 & 0xFF] ^ tables[5][low >> 16 & 0xFF] ^ tables[4][low >> 24] ^
               tables[3][high & 0xFF] ^ tables[2][high >> 8 & 0xFF] ^ tables[1][high >> 16 & 0xFF] ^ tables[0][high >> 24];
     }
@@ -76,16 +72,16 @@ uint32_t Crc32Combine(uint32_t first, uint32_t second, uint64_t secondLength) {
 
 IntegrityBlock ReadIntegrityFields(const unsigned char* fields) {
     IntegrityBlock block;
-    block.archiveLength = uint64_t{Le32(fields)} | uint64_t{Le32(fields + 4)} << 32;
-    block.crc = Le32(fields + 8);
+    block.archiveLength = uint64_t{ReadU32Le(fields)} | uint64_t{ReadU32Le(fields + 4)} << 32;
+    block.crc = ReadU32Le(fields + 8);
     return block;
 }
 
 void WriteIntegrityFields(const IntegrityBlock& block, unsigned char* fields) {
-    PutLe32(fields, static_cast<uint32_t>(block.archiveLength));
-    PutLe32(fields + 4, static_cast<uint32_t>(block.archiveLength >> 32));
-    PutLe32(fields + 8, block.crc);
-    PutLe32(fields + 12, 0);
+    WriteU32Le(fields, static_cast<uint32_t>(block.archiveLength));
+    WriteU32Le(fields + 4, static_cast<uint32_t>(block.archiveLength >> 32));
+    WriteU32Le(fields + 8, block.crc);
+    WriteU32Le(fields + 12, 0);
 }
 
 }  // namespace payload

@@ -18,7 +18,7 @@ uint32_t SumRange(Reader& reader, ByteRange range, char* buffer, size_t bufferSi
 template <typename Reader, typename Sum>
 IntegrityResult CheckIntegrity(Reader& reader, const IntegrityBlock& block, Sum sum) {
     if (!block.Stored()) return {};
-    const uint64_t archiveEnd = detail::ArchiveEndOf(reader);
+    const uint64_t archiveEnd = ArchiveEndOf(reader);
     if (block.archiveLength > archiveEnd)
         return {IntegrityStatus::Damaged, "the file is cut off: its archive holds " +
                                               std::to_string(block.archiveLength) + " bytes, the file " +

@@ -20,22 +20,22 @@ bool NamedIn(const std::vector<AutoCadProduct>& products, const AutoCadProduct& 
 }
 
 std::string AutoCadFolderOf(const PluginInputs& inputs) {
-    return text::WithBackslash(inputs.installPath, inputs.isLeadByte);
+    return common::WithBackslash(inputs.installPath, inputs.isLeadByte);
 }
 
 // The font paths join a suffix that starts with a backslash to a folder that
 // ends in one; Windows reads the doubled separator as one.
-void CopyFonts(shared::Plan& plan, const std::string& folder) {
+void CopyFonts(plan::Plan& plan, const std::string& folder) {
     for (const char* font : kFonts) {
         plan.CopyOneFile(folder + "\\VRXFonts\\" + font, folder + "\\Fonts\\" + font);
     }
 }
 
-void Serve(shared::Plan& plan, const PluginInputs& inputs, const std::string& folder) {
+void Serve(plan::Plan& plan, const PluginInputs& inputs, const std::string& folder) {
     const std::string cad = folder + "VRXCad\\";
     plan.ExtractProduct(folder, inputs.messages.closeAutoCad);
     for (const char* name : kStartupFiles) plan.CopyOneFile(cad + name, folder + name);
-    plan.CopyOneFile(cad + (shared::IsChinese(inputs.language) ? "acad_CH.lsp" : "acad_EN.lsp"), folder + "acad.lsp");
+    plan.CopyOneFile(cad + (texts::IsChinese(inputs.language) ? "acad_CH.lsp" : "acad_EN.lsp"), folder + "acad.lsp");
     DropFolder(plan, cad);
     DropFolder(plan, folder + "VRXCorel\\");
     PlaceSuppliedFolders(plan, folder, inputs);
@@ -43,24 +43,18 @@ void Serve(shared::Plan& plan, const PluginInputs& inputs, const std::string& fo
     CopyFonts(plan, folder);
 }
 
-shared::Plan PlanManual(const PluginInputs& inputs, const AutoCadFacts& facts) {
-    shared::Plan plan;
-    if (!facts.markerFound) {
-        plan.ShowMessageAndStop(inputs.messages.pathError);
-        return plan;
-    }
+plan::Plan PlanManual(const PluginInputs& inputs, const AutoCadFacts& facts) {
+    if (!facts.markerFound) return plan::StopWith(inputs.messages.pathError);
+    plan::Plan plan;
     Serve(plan, inputs, AutoCadFolderOf(inputs));
     plan.SetResult();
     return plan;
 }
 
 // Every product found is served; none found is still a completed run.
-shared::Plan PlanAutomatic(const PluginInputs& inputs, const AutoCadFacts& facts) {
-    shared::Plan plan;
-    if (!facts.locations) {
-        plan.ShowMessageAndStop(inputs.messages.autoCadMissing);
-        return plan;
-    }
+plan::Plan PlanAutomatic(const PluginInputs& inputs, const AutoCadFacts& facts) {
+    if (!facts.locations) return plan::StopWith(inputs.messages.autoCadMissing);
+    plan::Plan plan;
     for (const std::string& location : *facts.locations) Serve(plan, inputs, location + "\\");
     plan.SetResult();
     return plan;
@@ -84,7 +78,7 @@ std::optional<std::vector<std::string>> AutoCadLocations(const AutoCadView& view
 
 std::string AutoCadMarkerToTest(const PluginInputs& inputs) { return AutoCadFolderOf(inputs) + "acad.exe"; }
 
-shared::Plan PlanAutoCadInstall(const PluginInputs& inputs, const AutoCadFacts& facts) {
+plan::Plan PlanAutoCadInstall(const PluginInputs& inputs, const AutoCadFacts& facts) {
     return inputs.findHost ? PlanAutomatic(inputs, facts) : PlanManual(inputs, facts);
 }
 

@@ -8,6 +8,7 @@ namespace plugins {
 namespace {
 
 struct CorelVersion {
+    const char* row;  // as the path dialog's version list shows it
     const char* firstKey;
     const char* secondKey;  // nullptr: one key only
     const char* programFolder;
@@ -22,15 +23,15 @@ constexpr const char* kSuite17 = "SOFTWARE\\Corel\\Setup\\CorelDRAW Graphics Sui
 constexpr const char* kTechnical17 = "SOFTWARE\\Corel\\Setup\\CorelDRAW Technical Suite 17";
 
 constexpr CorelVersion kVersions[] = {
-    {kSuite11, kStandalone11, "Programs", "VRXCorel11.gms"},
-    {"SOFTWARE\\Corel\\Setup\\CorelDRAW Graphics Suite 12", nullptr, "Programs", "VRXCorel12.gms"},
-    {"SOFTWARE\\Corel\\Setup\\CorelDRAW Graphics Suite 13", nullptr, "Programs", "VRXCorelX34.gms"},
-    {"SOFTWARE\\Corel\\Setup\\CorelDRAW Graphics Suite 14", nullptr, "Programs", "VRXCorelX34.gms"},
-    {"SOFTWARE\\Corel\\Setup\\CorelDRAW Graphics Suite 15", nullptr, "Programs", "VRXCorelX5.gms"},
-    {kSuite16, kTechnical16, "Programs", "VRXCorelEx.gms"},
-    {kSuite16, kTechnical16, "Programs64", "VRXCorelEx64.gms"},
-    {kSuite17, kTechnical17, "Programs", "VRXCorelEx.gms"},
-    {kSuite17, kTechnical17, "Programs64", "VRXCorelEx64.gms"},
+    {"CorelDraw 11", kSuite11, kStandalone11, "Programs", "VRXCorel11.gms"},
+    {"CorelDraw 12", "SOFTWARE\\Corel\\Setup\\CorelDRAW Graphics Suite 12", nullptr, "Programs", "VRXCorel12.gms"},
+    {"CorelDraw X3", "SOFTWARE\\Corel\\Setup\\CorelDRAW Graphics Suite 13", nullptr, "Programs", "VRXCorelX34.gms"},
+    {"CorelDraw X4", "SOFTWARE\\Corel\\Setup\\CorelDRAW Graphics Suite 14", nullptr, "Programs", "VRXCorelX34.gms"},
+    {"CorelDraw X5", "SOFTWARE\\Corel\\Setup\\CorelDRAW Graphics Suite 15", nullptr, "Programs", "VRXCorelX5.gms"},
+    {"CorelDraw X6(32bit)", kSuite16, kTechnical16, "Programs", "VRXCorelEx.gms"},
+    {"CorelDraw X6(64bit)", kSuite16, kTechnical16, "Programs64", "VRXCorelEx64.gms"},
+    {"CorelDraw X7/X8(32bit)", kSuite17, kTechnical17, "Programs", "VRXCorelEx.gms"},
+    {"CorelDraw X7/X8(64bit)", kSuite17, kTechnical17, "Programs64", "VRXCorelEx64.gms"},
 };
 
 // Earlier installations may have left any of these behind.
@@ -51,7 +52,7 @@ struct CorelFolders {
 };
 
 std::string CorelFolderOf(const PluginInputs& inputs) {
-    return text::WithBackslash(inputs.installPath, inputs.isLeadByte);
+    return common::WithBackslash(inputs.installPath, inputs.isLeadByte);
 }
 
 // A destination that ends in a backslash gives a doubled one; Windows takes it.
@@ -63,7 +64,7 @@ CorelFolders FoldersUnder(const std::string& corelFolder, const CorelVersion& ve
     return {corelFolder + version.programFolder + "\\", corelFolder + "Draw\\GMS\\"};
 }
 
-void Place(shared::Plan& plan, const PluginInputs& inputs, const CorelFolders& folders,
+void Place(plan::Plan& plan, const PluginInputs& inputs, const CorelFolders& folders,
            const CorelVersion& version, bool createMacroFolder) {
     const std::string corel = folders.programs + "VRXCorel\\";
     plan.ExtractProduct(folders.programs, inputs.messages.closeCorelDraw);
@@ -81,31 +82,31 @@ void Place(shared::Plan& plan, const PluginInputs& inputs, const CorelFolders& f
     plan.SetResult();
 }
 
-shared::Plan Stop(const char* message) {
-    shared::Plan plan;
-    plan.ShowMessageAndStop(message);
-    return plan;
-}
-
-shared::Plan PlanManual(const PluginInputs& inputs, const CorelFacts& facts, const CorelVersion& version) {
-    if (!facts.programFolderExists) return Stop(inputs.messages.pathError);
+plan::Plan PlanManual(const PluginInputs& inputs, const CorelFacts& facts, const CorelVersion& version) {
+    if (!facts.programFolderExists) return plan::StopWith(inputs.messages.pathError);
     const std::string corelFolder = CorelFolderOf(inputs);
-    shared::Plan plan;
+    plan::Plan plan;
     plan.CreateFolder(corelFolder + "Draw\\");
     Place(plan, inputs, FoldersUnder(corelFolder, version), version, true);
     return plan;
 }
 
-shared::Plan PlanAutomatic(const PluginInputs& inputs, const CorelFacts& facts, const CorelVersion& version) {
-    if (!facts.destination) return Stop(inputs.messages.corelDrawMissing);
+plan::Plan PlanAutomatic(const PluginInputs& inputs, const CorelFacts& facts, const CorelVersion& version) {
+    if (!facts.destination) return plan::StopWith(inputs.messages.corelDrawMissing);
     const CorelFolders folders = FoldersFromDestination(*facts.destination, version);
-    shared::Plan plan;
+    plan::Plan plan;
     plan.CreateFolder(folders.macros);  // CorelDRAW made "Draw" itself
     Place(plan, inputs, folders, version, false);
     return plan;
 }
 
 }  // namespace
+
+std::vector<const char*> CorelVersionRows() {
+    std::vector<const char*> rows;
+    for (const CorelVersion& version : kVersions) rows.push_back(version.row);
+    return rows;
+}
 
 std::vector<std::string> CorelRegistryKeys(int versionIndex) {
     const CorelVersion* version = VersionAt(versionIndex);
@@ -133,9 +134,9 @@ std::string CorelProgramFolderToTest(const PluginInputs& inputs) {
 }
 
 // A version the table does not know has no CorelDRAW to install into.
-shared::Plan PlanCorelInstall(const PluginInputs& inputs, const CorelFacts& facts) {
+plan::Plan PlanCorelInstall(const PluginInputs& inputs, const CorelFacts& facts) {
     const CorelVersion* version = VersionAt(inputs.versionIndex);
-    if (!version) return Stop(inputs.messages.corelDrawMissing);
+    if (!version) return plan::StopWith(inputs.messages.corelDrawMissing);
     return inputs.findHost ? PlanAutomatic(inputs, facts, *version) : PlanManual(inputs, facts, *version);
 }
 

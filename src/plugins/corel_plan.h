@@ -5,11 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "plan/plan.h"
 #include "plugins/plugin_steps.h"
 #include "plugins/registry_text.h"
-#include "shared/install_plan.h"
 
 namespace plugins {
+
+// The versions as the path dialog lists them; a row is the version index.
+std::vector<const char*> CorelVersionRows();
 
 // HKLM keys that may hold "Destination" for the version, in the order tried;
 // none for an index outside the version table.
@@ -35,6 +38,6 @@ struct CorelFacts {
     bool programFolderExists = false;        // manual mode
 };
 
-shared::Plan PlanCorelInstall(const PluginInputs& inputs, const CorelFacts& facts);
+plan::Plan PlanCorelInstall(const PluginInputs& inputs, const CorelFacts& facts);
 
 }  // namespace plugins

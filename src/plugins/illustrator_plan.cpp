@@ -7,12 +7,24 @@
 namespace plugins {
 namespace {
 
+struct IllustratorVersion {
+    const char* row;  // as the path dialog's version list shows it
+    const char* module;
+};
+
 // By the row of the version list.
-constexpr const char* kModules[] = {
-    "VRXPlugin_C5OnlyWin32.aip",  "VRXPlugin_C6Win32.aip",     "VRXPlugin_C6X64.aip",
-    "VRXPlugin_CCWin32.aip",      "VRXPlugin_CCX64.aip",       "VRXPlugin_CC2014Win32.aip",
-    "VRXPlugin_CC2014X64.aip",    "VRXPlugin_CC2015Win32.aip", "VRXPlugin_CC2015X64.aip",
-    "VRXPlugin_CC2017Win32.aip",  "VRXPlugin_CC2017X64.aip",
+constexpr IllustratorVersion kVersions[] = {
+    {"CS5", "VRXPlugin_C5OnlyWin32.aip"},
+    {"CS6(32bit)", "VRXPlugin_C6Win32.aip"},
+    {"CS6(64bit)", "VRXPlugin_C6X64.aip"},
+    {"CC(32bit)", "VRXPlugin_CCWin32.aip"},
+    {"CC(64bit)", "VRXPlugin_CCX64.aip"},
+    {"CC 2014(32bit)", "VRXPlugin_CC2014Win32.aip"},
+    {"CC 2014(64bit)", "VRXPlugin_CC2014X64.aip"},
+    {"CC 2015(32bit)", "VRXPlugin_CC2015Win32.aip"},
+    {"CC 2015(64bit)", "VRXPlugin_CC2015X64.aip"},
+    {"CC 2017(32bit)", "VRXPlugin_CC2017Win32.aip"},
+    {"CC 2017(64bit)", "VRXPlugin_CC2017X64.aip"},
 };
 
 // Every module an installation may have left, this generation's and earlier ones.
@@ -27,30 +39,33 @@ constexpr const char* kStaleModules[] = {
 
 constexpr const char* kStaleMacros[] = {"VRXCorel11.gms", "VRXCorel12.gms", "VRXCorelEx.gms", "VRXCorelX5.gms"};
 
-void PlaceModule(shared::Plan& plan, int versionIndex, const std::string& moduleFolder,
+void PlaceModule(plan::Plan& plan, int versionIndex, const std::string& moduleFolder,
                  const std::string& pluginsFolder) {
-    if (versionIndex < 0 || versionIndex >= static_cast<int>(std::size(kModules))) return;
-    const char* module = kModules[versionIndex];
+    if (versionIndex < 0 || versionIndex >= static_cast<int>(std::size(kVersions))) return;
+    const char* module = kVersions[versionIndex].module;
     plan.CopyOneFile(moduleFolder + module, pluginsFolder + module);
 }
 
 }  // namespace
 
+std::vector<const char*> IllustratorVersionRows() {
+    std::vector<const char*> rows;
+    for (const IllustratorVersion& version : kVersions) rows.push_back(version.row);
+    return rows;
+}
+
 IllustratorFolders IllustratorFoldersOf(const PluginInputs& inputs) {
-    const std::string folder = text::WithBackslash(inputs.installPath, inputs.isLeadByte);
+    const std::string folder = common::WithBackslash(inputs.installPath, inputs.isLeadByte);
     return {folder + "Support Files\\Contents\\Windows", folder + "Support Files\\Required\\Plug-ins"};
 }
 
-shared::Plan PlanIllustratorInstall(const PluginInputs& inputs, const IllustratorFacts& facts) {
-    shared::Plan plan;
-    if (!facts.contentsExists || !facts.pluginsExists) {
-        plan.ShowMessageAndStop(inputs.messages.pathError);
-        return plan;
-    }
+plan::Plan PlanIllustratorInstall(const PluginInputs& inputs, const IllustratorFacts& facts) {
+    if (!facts.contentsExists || !facts.pluginsExists) return plan::StopWith(inputs.messages.pathError);
     const IllustratorFolders folders = IllustratorFoldersOf(inputs);
     const std::string contents = folders.contents + "\\";
     const std::string pluginsFolder = folders.plugins + "\\";
     const std::string moduleFolder = contents + "VRXAi\\";
+    plan::Plan plan;
     plan.ExtractProduct(contents, inputs.messages.closeIllustrator);
     DropFolder(plan, contents + "VRXCad\\");
     DropFolder(plan, contents + "VRXCorel\\");

@@ -2,11 +2,15 @@
 // The Illustrator plug-in: the product's files into Illustrator's support
 // folder and the one module of the chosen version into its plug-ins folder.
 #include <string>
+#include <vector>
 
+#include "plan/plan.h"
 #include "plugins/plugin_steps.h"
-#include "shared/install_plan.h"
 
 namespace plugins {
+
+// The versions as the path dialog lists them; a row is the version index.
+std::vector<const char*> IllustratorVersionRows();
 
 // The two folders that make a folder an Illustrator folder, without a trailing backslash.
 struct IllustratorFolders {
@@ -20,6 +24,6 @@ struct IllustratorFacts {
     bool pluginsExists = false;
 };
 
-shared::Plan PlanIllustratorInstall(const PluginInputs& inputs, const IllustratorFacts& facts);
+plan::Plan PlanIllustratorInstall(const PluginInputs& inputs, const IllustratorFacts& facts);
 
 }  // namespace plugins

@@ -32,38 +32,38 @@ std::optional<std::vector<std::string>> FindAutoCadLocations() {
 
 }  // namespace
 
-shared::InstallOutcome InstallCorelDraw(const shared::InstallRequest& request, const std::string& setupFolder,
-                                        const shared::ExecutorSeams& seams) {
-    const PluginInputs inputs = PluginInputsFor(request, setupFolder, win::AnsiLeadByte);
+plan::InstallOutcome InstallCorelDraw(const plan::InstallRequest& request, const std::string& setupFolder,
+                                        const plan::ExecutorSeams& seams) {
+    const PluginInputs inputs = plan::InstallerInputsFor(request, setupFolder, win::AnsiLeadByte);
     CorelFacts facts;
     if (inputs.findHost) {
         facts.destination = FindCorelDestination(inputs.versionIndex);
     } else {
         facts.programFolderExists = IsExistingFolder(CorelProgramFolderToTest(inputs));
     }
-    return shared::ApplyPlan(PlanCorelInstall(inputs, facts), seams);
+    return plan::ApplyPlan(PlanCorelInstall(inputs, facts), seams);
 }
 
-shared::InstallOutcome InstallAutoCad(const shared::InstallRequest& request, const std::string& setupFolder,
-                                      const shared::ExecutorSeams& seams) {
-    const PluginInputs inputs = PluginInputsFor(request, setupFolder, win::AnsiLeadByte);
+plan::InstallOutcome InstallAutoCad(const plan::InstallRequest& request, const std::string& setupFolder,
+                                      const plan::ExecutorSeams& seams) {
+    const PluginInputs inputs = plan::InstallerInputsFor(request, setupFolder, win::AnsiLeadByte);
     AutoCadFacts facts;
     if (inputs.findHost) {
         facts.locations = FindAutoCadLocations();
     } else {
         facts.markerFound = AnythingNamed(AutoCadMarkerToTest(inputs));
     }
-    return shared::ApplyPlan(PlanAutoCadInstall(inputs, facts), seams);
+    return plan::ApplyPlan(PlanAutoCadInstall(inputs, facts), seams);
 }
 
-shared::InstallOutcome InstallIllustrator(const shared::InstallRequest& request, const std::string& setupFolder,
-                                          const shared::ExecutorSeams& seams) {
-    const PluginInputs inputs = PluginInputsFor(request, setupFolder, win::AnsiLeadByte);
+plan::InstallOutcome InstallIllustrator(const plan::InstallRequest& request, const std::string& setupFolder,
+                                          const plan::ExecutorSeams& seams) {
+    const PluginInputs inputs = plan::InstallerInputsFor(request, setupFolder, win::AnsiLeadByte);
     const IllustratorFolders folders = IllustratorFoldersOf(inputs);
     IllustratorFacts facts;
     facts.contentsExists = IsExistingFolder(folders.contents);
     facts.pluginsExists = facts.contentsExists && IsExistingFolder(folders.plugins);
-    return shared::ApplyPlan(PlanIllustratorInstall(inputs, facts), seams);
+    return plan::ApplyPlan(PlanIllustratorInstall(inputs, facts), seams);
 }
 
 }  // namespace plugins

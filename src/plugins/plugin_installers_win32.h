@@ -3,17 +3,17 @@
 // plans, applies the plan and returns how it ended.
 #include <string>
 
-#include "shared/install_request.h"
-#include "shared/plan_executor_win32.h"
+#include "plan/install_request.h"
+#include "plan/plan_executor_win32.h"
 
 namespace plugins {
 
 // setupFolder holds the supplied folders and ends in a backslash.
-shared::InstallOutcome InstallCorelDraw(const shared::InstallRequest& request, const std::string& setupFolder,
-                                        const shared::ExecutorSeams& seams);
-shared::InstallOutcome InstallAutoCad(const shared::InstallRequest& request, const std::string& setupFolder,
-                                      const shared::ExecutorSeams& seams);
-shared::InstallOutcome InstallIllustrator(const shared::InstallRequest& request, const std::string& setupFolder,
-                                          const shared::ExecutorSeams& seams);
+plan::InstallOutcome InstallCorelDraw(const plan::InstallRequest& request, const std::string& setupFolder,
+                                        const plan::ExecutorSeams& seams);
+plan::InstallOutcome InstallAutoCad(const plan::InstallRequest& request, const std::string& setupFolder,
+                                      const plan::ExecutorSeams& seams);
+plan::InstallOutcome InstallIllustrator(const plan::InstallRequest& request, const std::string& setupFolder,
+                                          const plan::ExecutorSeams& seams);
 
 }  // namespace plugins

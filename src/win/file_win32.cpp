@@ -4,12 +4,14 @@
 
 namespace win {
 
-FileError::FileError(const std::string& what, const std::string& path, DWORD code)
-    : std::runtime_error(what + ": " + path + " (error " + std::to_string(code) + ")"),
-      path_(path), code_(code) {}
+FileError FileErrorOf(const std::string& what, const std::string& path, DWORD code) {
+    return FileError(what + ": " + path + " (error " + std::to_string(code) + ")", path, code);
+}
 
 File File::OpenRead(const std::string& path, Share share) {
-    DWORD shareMode = share == Share::Read ? FILE_SHARE_READ : 0;
+    const DWORD shareMode = share == Share::ReadWrite ? FILE_SHARE_READ | FILE_SHARE_WRITE
+                            : share == Share::Read    ? FILE_SHARE_READ
+                                                      : 0;
     HANDLE h = ::CreateFileA(path.c_str(), GENERIC_READ, shareMode, nullptr, OPEN_EXISTING,
                              FILE_ATTRIBUTE_NORMAL, nullptr);
     return File(UniqueFile(h), path);
@@ -21,7 +23,7 @@ File File::CreateAlways(const std::string& path) {
     return File(UniqueFile(h), path);
 }
 
-void File::Fail(const char* what, DWORD code) const { throw FileError(what, path_, code); }
+void File::Fail(const char* what, DWORD code) const { throw FileErrorOf(what, path_, code); }
 
 uint64_t File::Length() const {
     LARGE_INTEGER size;

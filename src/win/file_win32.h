@@ -5,24 +5,20 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include "common/file_error.h"
 #include "win/unique_resource_win32.h"
 
 namespace win {
 
-class FileError : public std::runtime_error {
-public:
-    FileError(const std::string& what, const std::string& path, DWORD code);
-    const std::string& path() const { return path_; }
-    DWORD code() const { return code_; }
+// The one file error of the program and the packer; code is the system's (GetLastError).
+using FileError = common::FileError;
 
-private:
-    std::string path_;
-    DWORD code_;
-};
+// "what: path (error code)", as the file layer reports a failed call.
+FileError FileErrorOf(const std::string& what, const std::string& path, DWORD code);
 
 class File {
 public:
-    enum class Share { None, Read };
+    enum class Share { None, Read, ReadWrite };  // what others may do meanwhile
     // Both return a closed File when the platform refuses; they never throw.
     static File OpenRead(const std::string& path, Share share = Share::Read);
     static File CreateAlways(const std::string& path);

@@ -6,7 +6,7 @@
 namespace win {
 namespace {
 
-std::wstring ApplicationTitle() { return FromAnsi(text::FileTitleOf(OwnExecutablePath(), AnsiLeadByte)); }
+std::wstring ApplicationTitle() { return FromAnsi(common::FileTitleOf(OwnExecutablePath(), AnsiLeadByte)); }
 
 std::wstring SystemReason(DWORD code) {
     wchar_t* buffer = nullptr;

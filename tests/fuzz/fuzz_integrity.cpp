@@ -63,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (result.status == payload::IntegrityStatus::Damaged) Require(!result.reason.empty());
     if (result.status == payload::IntegrityStatus::Intact) {
         fuzz::MemoryReader endReader(file, fileSize);
-        const uint64_t archiveEnd = payload::detail::ArchiveEndOf(endReader);
+        const uint64_t archiveEnd = payload::ArchiveEndOf(endReader);
         Require(block.archiveLength <= archiveEnd);
         Require(BitwiseCrc32(file + archiveEnd - block.archiveLength, block.archiveLength) == block.crc);
     }

@@ -23,14 +23,14 @@ long long Reference(const std::string& text) {
     return value;
 }
 
-void CheckFolder(const std::string& path, text::LeadByteTest isLeadByte) {
+void CheckFolder(const std::string& path, common::LeadByteTest isLeadByte) {
     const std::string folder = app::SetupFolderOf(path, isLeadByte);
     Require(path.compare(0, folder.size(), folder) == 0);
     if (folder.empty()) return;
     Require(folder.back() == '\\');
     // The backslash must not be the trail byte of a double-byte character.
     size_t position = 0;
-    while (position < folder.size() - 1) position = text::NextCharacter(path, position, isLeadByte);
+    while (position < folder.size() - 1) position = common::NextCharacter(path, position, isLeadByte);
     Require(position == folder.size() - 1);
 }
 
@@ -41,9 +41,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const int code = app::ParseDecimal(text);
     Require(code == Reference(text));
     const int clamped = app::ClampLanguageCode(code);
-    Require(clamped >= app::kSimplifiedChinese && clamped <= app::kOtherLanguage);
-    Require(clamped == code || code < app::kSimplifiedChinese || code > app::kOtherLanguage);
-    CheckFolder(text, text::NoLeadBytes);
-    CheckFolder(text, text::GbkLeadByte);
+    Require(clamped >= texts::kSimplifiedChineseCode && clamped <= texts::kOtherCode);
+    Require(clamped == code || code < texts::kSimplifiedChineseCode || code > texts::kOtherCode);
+    CheckFolder(text, common::NoLeadBytes);
+    CheckFolder(text, common::GbkLeadByte);
     return 0;
 }

@@ -40,6 +40,10 @@ drive() {
 probe() { wine 'Z:\share\bin\release_probe.exe' "$@" 2>&1 | tr -d '\r'; }
 answer() { sed -n "$1p" <<<"$2"; }
 
+# The LanguageCodes of SetupCfg.ini and SoftCfg.ini; a code's row in the Language list is one less.
+SIMPLIFIED_CHINESE=1
+ENGLISH=3
+
 # A fresh copy of the distribution in C:\release\NAME, with its SetupCfg.ini's language.
 distribution() {  # distribution NAME LANGUAGE_CODE -> prints the Windows path of its Setup.exe
   rm -rf "$drive_c/release/$1"; mkdir -p "$drive_c/release"
@@ -63,7 +67,7 @@ trap 'kill $keeper 2>/dev/null; wineserver -k; kill $xvfb 2>/dev/null' EXIT
 
 main_window_case() {
 stage "start-up and the main window"
-for lang in 1:欢迎使用:安装:USB驱动安装 3:"Welcome to use":Install:"Install USB Driver"; do
+for lang in $SIMPLIFIED_CHINESE:欢迎使用:安装:USB驱动安装 $ENGLISH:"Welcome to use":Install:"Install USB Driver"; do
   IFS=: read -r code caption install driver <<<"$lang"
   exe=$(distribution main-$code "$code")
   out=$(drive "start $exe" "wait-window \"$caption\" 120" "text IDC_INSTALL" "text IDC_USB_DRIVER" \
@@ -78,7 +82,7 @@ done
 
 product_case() {
 stage "the product installation"
-exe=$(distribution product 1)
+exe=$(distribution product $SIMPLIFIED_CHINESE)
 rm -rf "$drive_c/release/installed"; mkdir -p "$drive_c/release/installed"
 links_before=$(mktemp)
 out=$(drive "start $exe" "wait-window 欢迎使用 120" "click IDC_INSTALL" "wait-window 选择安装目录 60" \
@@ -90,7 +94,7 @@ for file in VRXPrograms/BeamDraft.exe $(cd "$payload" && find VRXFonts VRXDriver
   same_file "product: $file" "$payload/$file" "$product/$file"
 done
 for gone in VRXCad VRXCorel VrxAi; do absent "product: no $gone folder" "$product/$gone"; done
-check "product: SoftCfg.ini's language" "Language=1" "$(grep -a '^Language=' "$product/VRXCfg/SoftCfg.ini" | tr -d '\r')"
+check "product: SoftCfg.ini's language" "Language=$SIMPLIFIED_CHINESE" "$(grep -a '^Language=' "$product/VRXCfg/SoftCfg.ini" | tr -d '\r')"
 # The desktop may be a link to a Unix folder: look through it.
 links=$( { find "$drive_c/users" -name '*.lnk' -newer "$links_before"
   find -L "$drive_c/users/root/Desktop/" -maxdepth 1 -name '*.lnk' -newer "$links_before"; } 2>/dev/null |
@@ -181,7 +185,7 @@ driver_run() {  # driver_run VERSION
   [ -d "$syswow64" ] && mkdir -p "$syswow64/DriverStore/FileRepository"
   printf '>>>  [Device Install]\r\n     inf:      Driver store entry: C:\\Windows\\System32\\%s\\mdmcpq.inf\r\n' \
     "${store//\//\\}" >"$windows/inf/setupapi.dev.log"
-  exe=$(distribution driver 1)
+  exe=$(distribution driver $SIMPLIFIED_CHINESE)
   # Not through a pipe: the program it leaves running would hold the pipe open.
   RECORDER_LOG_DIR='C:\release\driver-log' wine 'Z:\share\bin\guidriver.exe' "start $exe" \
     "wait-window 欢迎使用 120" "click IDC_USB_DRIVER" detach >/dev/null 2>&1

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "archive_layout.h"
+#include "common/little_endian.h"
+#include "copy_range.h"
 #include "errors.h"
 #include "file_system.h"
 #include "integrity_block.h"
@@ -16,13 +18,6 @@
 namespace setuppack {
 namespace {
 
-constexpr size_t kCopyBufferSize = 1024 * 1024;
-
-std::string Lines(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const std::string& line : lines) text += (text.empty() ? "" : "\n") + line;
-    return text;
-}
 
 void CheckPaths(const BuildOptions& options) {
     if (!IsFolder(options.payload)) throw Failure(options.payload + ": not a folder");
@@ -32,7 +27,9 @@ void CheckPaths(const BuildOptions& options) {
 }
 
 void AppendLe32(std::vector<char>& bytes, uint32_t value) {
-    for (int shift = 0; shift < 32; shift += 8) bytes.push_back(static_cast<char>(value >> shift & 0xFF));
+    unsigned char le[4];
+    common::WriteU32Le(le, value);
+    bytes.insert(bytes.end(), le, le + sizeof le);
 }
 
 std::vector<char> HeaderOf(const PlannedEntry& entry) {

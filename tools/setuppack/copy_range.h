@@ -10,6 +10,9 @@ namespace setuppack {
 
 class Progress;
 
+// The one buffer a command copies and sums through.
+constexpr size_t kCopyBufferSize = 1024 * 1024;
+
 struct CopySteps {
     // Copies up to size bytes from the source at position to the target inside
     // the kernel; returns how many, 0 when it cannot (the rest goes through the buffer).

@@ -1,6 +1,9 @@
 #pragma once
 #include <stdexcept>
 #include <string>
+#include <vector>
+
+#include "common/file_error.h"
 
 namespace setuppack {
 
@@ -10,10 +13,10 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// A file could not be opened, read or written.
-class FileError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
+// A file could not be opened, read or written: the program's file error, "path: what".
+using common::FileError;
+
+// The problems of a refusal, one a line.
+std::string Lines(const std::vector<std::string>& lines);
 
 }  // namespace setuppack

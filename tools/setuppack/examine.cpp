@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 
+#include "copy_range.h"
 #include "errors.h"
 #include "file_system.h"
 #include "integrity_block.h"
@@ -15,13 +16,6 @@
 namespace setuppack {
 namespace {
 
-constexpr size_t kCopyBufferSize = 1024 * 1024;
-
-std::string Lines(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const std::string& line : lines) text += (text.empty() ? "" : "\n") + line;
-    return text;
-}
 
 std::string Describe(const payload::Entry& entry, const std::optional<CodePage>& codePage) {
     return "entry " + std::to_string(entry.index) + " \"" + Utf8Name(entry.name, codePage) + "\"";
@@ -97,7 +91,7 @@ void WriteEntryFile(InputFile& installer, const payload::Entry& entry, const std
 // archive without entries, where its one-offset table starts.
 uint64_t StubLength(InputFile& installer, const std::vector<payload::Entry>& entries) {
     if (!entries.empty()) return entries[0].start;
-    return payload::detail::ArchiveEndOf(installer) - 8;
+    return payload::ArchiveEndOf(installer) - 8;
 }
 
 IntegrityReport Integrity(InputFile& installer, const std::vector<payload::Entry>& entries) {

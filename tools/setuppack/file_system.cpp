@@ -17,7 +17,7 @@ fs::path PathOf(const std::string& utf8) { return fs::u8path(utf8); }
 
 std::string Utf8Of(const fs::path& path) { return path.u8string(); }
 
-[[noreturn]] void Fail(const std::string& path, const std::string& what) { throw FileError(path + ": " + what); }
+[[noreturn]] void Fail(const std::string& path, const std::string& what) { throw FileError(path + ": " + what, path); }
 
 // Only a regular file is opened: opening a pipe for reading would wait for a writer.
 SystemFile OpenRegularFile(const std::string& path) {

@@ -13,8 +13,8 @@
 #include "guidriver/process.h"
 #include "guidriver/screenshot.h"
 #include "guidriver/text.h"
+#include "plan/profile_file_win32.h"
 #include "res/resource.h"
-#include "shared/profile_file_win32.h"
 #include "support/setup_run.h"
 #include "support/temp_folder.h"
 
@@ -103,7 +103,7 @@ TEST_P(ProductInstall, InstallsThenReportsTheProductBusyWhenAFileCannotBeReplace
         EXPECT_TRUE(Exists(Product(supplied))) << supplied;
     }
     const std::string settings = Product("VRXCfg\\SoftCfg.ini");
-    EXPECT_EQ(shared::ProfileFile(settings).ReadString("BaseCfg", "Language", "<none>"), std::to_string(GetParam().row + 1));
+    EXPECT_EQ(plan::ProfileFile(settings).ReadString("BaseCfg", "Language", "<none>"), std::to_string(GetParam().row + 1));
     for (const std::string& link : {shortcuts_.desktop, shortcuts_.startMenu, shortcuts_.uninstall}) {
         EXPECT_TRUE(Exists(link)) << link;
     }

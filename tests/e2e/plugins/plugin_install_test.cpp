@@ -8,9 +8,9 @@
 #include <string>
 
 #include "guidriver/find.h"
+#include "plan/install_request.h"
+#include "plan/profile_file_win32.h"
 #include "res/resource.h"
-#include "shared/install_request.h"
-#include "shared/profile_file_win32.h"
 #include "support/folder_levels.h"
 #include "support/registry_tree.h"
 #include "support/setup_run.h"
@@ -20,7 +20,7 @@ namespace {
 
 using guidriver::Duration;
 using guidriver::Window;
-using shared::InstallType;
+using plan::InstallType;
 using testing_support::RegistryTree;
 
 constexpr Duration kTimeout(60000);
@@ -43,7 +43,7 @@ std::string Payload(const std::string& entry) { return Content(e2e::WindowsPathO
 // The Type list's row that shows the type.
 int RowOf(InstallType type) {
     int row = 0;
-    while (shared::InstallTypeOfRow(row) != type) ++row;
+    while (plan::InstallTypeOfRow(row) != type) ++row;
     return row;
 }
 
@@ -80,7 +80,7 @@ protected:
     }
 
     void ExpectSettings(const std::string& programsFolder) const {
-        EXPECT_EQ(shared::ProfileFile(programsFolder + "\\VRXCfg\\SoftCfg.ini").ReadString("BaseCfg", "Language", "<none>"),
+        EXPECT_EQ(plan::ProfileFile(programsFolder + "\\VRXCfg\\SoftCfg.ini").ReadString("BaseCfg", "Language", "<none>"),
                   std::to_string(GetParam().row + 1));
     }
 

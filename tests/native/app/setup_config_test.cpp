@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "app/main_texts.h"
-#include "shared/language.h"
 
 namespace app {
 namespace {
@@ -27,18 +25,10 @@ TEST(ClampLanguageCode, KeepsCodesInOneToFour) {
 }
 
 TEST(SetupFolderOf, CutsAfterTheLastBackslashCharacter) {
-    EXPECT_EQ(SetupFolderOf("C:\\Dist\\setup.exe", text::NoLeadBytes), "C:\\Dist\\");
-    EXPECT_EQ(SetupFolderOf("C:\\setup.exe", text::NoLeadBytes), "C:\\");
+    EXPECT_EQ(SetupFolderOf("C:\\Dist\\setup.exe", common::NoLeadBytes), "C:\\Dist\\");
+    EXPECT_EQ(SetupFolderOf("C:\\setup.exe", common::NoLeadBytes), "C:\\");
     // A GBK executable name whose second byte is 0x5C is not cut inside.
-    EXPECT_EQ(SetupFolderOf("C:\\Dist\\\x95\x5C.exe", text::GbkLeadByte), "C:\\Dist\\");
-}
-
-TEST(MainWindowTexts, OnlySimplifiedChineseSelectsChinese) {
-    EXPECT_TRUE(shared::IsChinese(shared::LanguageCode{1}));
-    for (int code : {2, 3, 4}) EXPECT_FALSE(shared::IsChinese(shared::LanguageCode{code}));
-    EXPECT_TRUE(shared::IsChinese(shared::LanguageIndex{0}));
-    for (int index : {-1, 1, 2, 3}) EXPECT_FALSE(shared::IsChinese(shared::LanguageIndex{index}));
-    EXPECT_STREQ(MainWindowTextsFor(false).languageLabel, "Lanuage:");
+    EXPECT_EQ(SetupFolderOf("C:\\Dist\\\x95\x5C.exe", common::GbkLeadByte), "C:\\Dist\\");
 }
 
 }  // namespace

@@ -98,10 +98,10 @@ TEST(StagingPlan, OnlyWindows7LooksForTheStoreFolder) {
 }
 
 TEST(StagingPlan, TheWindowsBaseIsTheSystemFolderCutAtItsLastBackslash) {
-    EXPECT_EQ(WindowsBaseOf("C:\\Windows\\system32", text::NoLeadBytes), "C:\\Windows\\");
-    EXPECT_EQ(WindowsBaseOf("D:\\WINNT\\System32", text::NoLeadBytes), "D:\\WINNT\\");
+    EXPECT_EQ(WindowsBaseOf("C:\\Windows\\system32", common::NoLeadBytes), "C:\\Windows\\");
+    EXPECT_EQ(WindowsBaseOf("D:\\WINNT\\System32", common::NoLeadBytes), "D:\\WINNT\\");
     // A double-byte character whose second byte is 0x5C is not a separator.
-    EXPECT_EQ(WindowsBaseOf("C:\\Win\\\xB1\x5C", text::GbkLeadByte), "C:\\Win\\");
+    EXPECT_EQ(WindowsBaseOf("C:\\Win\\\xB1\x5C", common::GbkLeadByte), "C:\\Win\\");
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "install/install_path_texts.h"
+#include "install/install_path_choices.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@ namespace install {
 namespace {
 
 TEST(InstallPathTexts, ChineseOnlyForTheSimplifiedChineseRow) {
-    const InstallPathTexts chinese = InstallPathTextsFor(shared::LanguageIndex{0}, InstallType::Product);
+    const texts::InstallPathTexts chinese = texts::InstallPathTextsFor(texts::LanguageIndex{0}, VersionLabelFor(InstallType::Product));
     EXPECT_STREQ(chinese.caption, "选择安装目录");
     EXPECT_STREQ(chinese.autoInstall, "自动安装");
     EXPECT_STREQ(chinese.pathLabel, "安装目录:");
@@ -16,7 +16,7 @@ TEST(InstallPathTexts, ChineseOnlyForTheSimplifiedChineseRow) {
     EXPECT_STREQ(chinese.ok, "确定");
     EXPECT_STREQ(chinese.cancel, "取消");
     for (int row : {-1, 1, 2, 3}) {
-        const InstallPathTexts english = InstallPathTextsFor(shared::LanguageIndex{row}, InstallType::Product);
+        const texts::InstallPathTexts english = texts::InstallPathTextsFor(texts::LanguageIndex{row}, VersionLabelFor(InstallType::Product));
         EXPECT_STREQ(english.caption, "Select install path") << row;
         EXPECT_STREQ(english.autoInstall, "Auto to Install") << row;
         EXPECT_STREQ(english.pathLabel, "Install Path:") << row;
@@ -28,11 +28,11 @@ TEST(InstallPathTexts, ChineseOnlyForTheSimplifiedChineseRow) {
 
 TEST(InstallPathTexts, VersionCaptionNamesIllustratorOnlyForItsPlugin) {
     for (InstallType type : {InstallType::Product, InstallType::CorelDraw, InstallType::AutoCad}) {
-        EXPECT_STREQ(InstallPathTextsFor(shared::LanguageIndex{2}, type).versionLabel, "CorelDraw Version:");
-        EXPECT_STREQ(InstallPathTextsFor(shared::LanguageIndex{0}, type).versionLabel, "CorelDraw版本:");
+        EXPECT_STREQ(texts::InstallPathTextsFor(texts::LanguageIndex{2}, VersionLabelFor(type)).versionLabel, "CorelDraw Version:");
+        EXPECT_STREQ(texts::InstallPathTextsFor(texts::LanguageIndex{0}, VersionLabelFor(type)).versionLabel, "CorelDraw版本:");
     }
-    EXPECT_STREQ(InstallPathTextsFor(shared::LanguageIndex{2}, InstallType::Illustrator).versionLabel, "Illustrator Version:");
-    EXPECT_STREQ(InstallPathTextsFor(shared::LanguageIndex{0}, InstallType::Illustrator).versionLabel, "Illustrator版本:");
+    EXPECT_STREQ(texts::InstallPathTextsFor(texts::LanguageIndex{2}, VersionLabelFor(InstallType::Illustrator)).versionLabel, "Illustrator Version:");
+    EXPECT_STREQ(texts::InstallPathTextsFor(texts::LanguageIndex{0}, VersionLabelFor(InstallType::Illustrator)).versionLabel, "Illustrator版本:");
 }
 
 TEST(VersionChoice, IllustratorListForItsPluginCorelDrawListOtherwise) {
@@ -72,11 +72,11 @@ TEST(InstallPathStates, OnlyThePluginsFoundAutomaticallyOfferTheAutoBox) {
 }
 
 TEST(InstallTypeOfRow, TheTypeListShowsTheFourTypesInOrderAndNoOtherRowNamesOne) {
-    EXPECT_EQ(shared::InstallTypeOfRow(0), InstallType::Product);
-    EXPECT_EQ(shared::InstallTypeOfRow(1), InstallType::CorelDraw);
-    EXPECT_EQ(shared::InstallTypeOfRow(2), InstallType::AutoCad);
-    EXPECT_EQ(shared::InstallTypeOfRow(3), InstallType::Illustrator);
-    for (int row : {-1, 4}) EXPECT_FALSE(shared::InstallTypeOfRow(row).has_value()) << row;
+    EXPECT_EQ(plan::InstallTypeOfRow(0), InstallType::Product);
+    EXPECT_EQ(plan::InstallTypeOfRow(1), InstallType::CorelDraw);
+    EXPECT_EQ(plan::InstallTypeOfRow(2), InstallType::AutoCad);
+    EXPECT_EQ(plan::InstallTypeOfRow(3), InstallType::Illustrator);
+    for (int row : {-1, 4}) EXPECT_FALSE(plan::InstallTypeOfRow(row).has_value()) << row;
 }
 
 }  // namespace

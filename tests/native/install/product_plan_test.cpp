@@ -5,20 +5,20 @@
 
 #include <algorithm>
 
-#include "shared/message_set.h"
+#include "texts/message_set.h"
 
 namespace install {
 namespace {
 
-using shared::LanguageIndex;
+using texts::LanguageIndex;
 
 ProductInstallInputs Inputs(const std::string& installPath) {
     ProductInstallInputs inputs;
     inputs.installPath = installPath;
     inputs.productName = "LaserWorks";
     inputs.setupFolder = "D:\\Dist\\";
-    inputs.languageCode = shared::LanguageCode{3};
-    inputs.busyMessage = "busy";
+    inputs.languageCode = texts::LanguageCode{3};
+    inputs.messages.productBusy = "busy";
     inputs.desktopFolder = "C:\\Users\\u\\Desktop";
     inputs.programsFolder = "C:\\Users\\u\\Start Menu\\Programs";
     return inputs;
@@ -57,11 +57,11 @@ TEST(ProductPlan, FollowsTheInstallationStepByStep) {
 }
 
 TEST(ProductPlan, ProductFolderFromTheInstallPath) {
-    EXPECT_EQ(ProductFolderOf("D:\\Apps", text::NoLeadBytes), "D:\\Apps\\BeamDraft\\");
-    EXPECT_EQ(ProductFolderOf("D:\\Apps\\", text::NoLeadBytes), "D:\\Apps\\BeamDraft\\");
-    EXPECT_EQ(ProductFolderOf("", text::NoLeadBytes), "\\BeamDraft\\");
+    EXPECT_EQ(ProductFolderOf("D:\\Apps", common::NoLeadBytes), "D:\\Apps\\BeamDraft\\");
+    EXPECT_EQ(ProductFolderOf("D:\\Apps\\", common::NoLeadBytes), "D:\\Apps\\BeamDraft\\");
+    EXPECT_EQ(ProductFolderOf("", common::NoLeadBytes), "\\BeamDraft\\");
     // "\x95\x5C" is one GBK character: the path does not end in a backslash.
-    EXPECT_EQ(ProductFolderOf("D:\\\x95\x5C", text::GbkLeadByte), "D:\\\x95\x5C\\BeamDraft\\");
+    EXPECT_EQ(ProductFolderOf("D:\\\x95\x5C", common::GbkLeadByte), "D:\\\x95\x5C\\BeamDraft\\");
 }
 
 TEST(ProductPlan, AFolderTheShellCannotNameGetsNoShortcut) {
@@ -87,7 +87,7 @@ TEST(InstallTexts, MessageSetsSuccessTextsAndLanguageCodes) {
     EXPECT_STREQ(SuccessMessageFor(LanguageIndex{0}), "安装成功!");
     for (int index : {1, 2, 3, -1}) EXPECT_STREQ(SuccessMessageFor(LanguageIndex{index}), "Install OK!");
     std::vector<int> codes;
-    for (int row : {0, 1, 2, 3, -1, 4}) codes.push_back(shared::LanguageCodeFor(LanguageIndex{row}).value);
+    for (int row : {0, 1, 2, 3, -1, 4}) codes.push_back(texts::LanguageCodeFor(LanguageIndex{row}).value);
     EXPECT_EQ(codes, (std::vector<int>{1, 2, 3, 4, 1, 1}));
 }
 

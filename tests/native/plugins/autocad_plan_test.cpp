@@ -26,12 +26,12 @@ AutoCadFacts Registered(std::vector<std::string> locations) {
     return facts;
 }
 
-std::vector<std::string> Lines(const shared::Plan& plan) { return shared::Describe(plan); }
+std::vector<std::string> Lines(const plan::Plan& plan) { return plan::Describe(plan); }
 
-std::vector<std::string> Extractions(const shared::Plan& plan) {
+std::vector<std::string> Extractions(const plan::Plan& plan) {
     std::vector<std::string> roots;
-    for (const shared::Step& step : plan.Steps()) {
-        if (step.kind == shared::StepKind::ExtractProduct) roots.push_back(step.path);
+    for (const plan::Step& step : plan.Steps()) {
+        if (step.kind == plan::StepKind::ExtractProduct) roots.push_back(step.path);
     }
     return roots;
 }
@@ -78,7 +78,7 @@ TEST(AutoCadPlan, EveryLanguageButSimplifiedChineseGetsTheEnglishStartup) {
 }
 
 TEST(AutoCadPlan, EveryRegisteredProductIsServedInOrderThenTheResultIsSet) {
-    const shared::Plan plan =
+    const plan::Plan plan =
         PlanAutoCadInstall(Inputs(1, 2), Registered({"C:\\R18\\A", "C:\\R18\\B", "D:\\R19\\A", "C:\\R18\\A"}));
     EXPECT_EQ(Extractions(plan),
               (std::vector<std::string>{"C:\\R18\\A\\", "C:\\R18\\B\\", "D:\\R19\\A\\", "C:\\R18\\A\\"}));

@@ -26,11 +26,11 @@ CorelFacts FolderExists() {
     return facts;
 }
 
-std::vector<std::string> Lines(const shared::Plan& plan) { return shared::Describe(plan); }
+std::vector<std::string> Lines(const plan::Plan& plan) { return plan::Describe(plan); }
 
-const shared::Step* FirstOf(const shared::Plan& plan, shared::StepKind kind) {
+const plan::Step* FirstOf(const plan::Plan& plan, plan::StepKind kind) {
     const auto& steps = plan.Steps();
-    auto it = std::find_if(steps.begin(), steps.end(), [&](const shared::Step& s) { return s.kind == kind; });
+    auto it = std::find_if(steps.begin(), steps.end(), [&](const plan::Step& s) { return s.kind == kind; });
     return it == steps.end() ? nullptr : &*it;
 }
 
@@ -88,7 +88,7 @@ TEST(CorelPlan, ManualModeMakesDrawThenExtractsThenMakesTheMacroFolder) {
 TEST(CorelPlan, AutomaticModeMakesTheMacroFolderBeforeExtracting) {
     // The destination as CorelDRAW stores it, with a trailing backslash: the
     // joined paths keep the doubled separator.
-    const shared::Plan plan = PlanCorelInstall(Inputs(8, 1), Found("C:\\CD\\"));
+    const plan::Plan plan = PlanCorelInstall(Inputs(8, 1), Found("C:\\CD\\"));
     const std::vector<std::string> lines = Lines(plan);
     ASSERT_GE(lines.size(), 2u);
     EXPECT_EQ(lines[0], "create folder C:\\CD\\\\Draw\\GMS\\");
@@ -149,11 +149,11 @@ TEST(CorelPlan, EveryVersionFindsItsFolderKeysAndMacro) {
         EXPECT_EQ(LookupLines(CorelLookups(v.index, false)), expectedOn32BitWindows);
         EXPECT_EQ(CorelProgramFolderToTest(Inputs(v.index, 0)), std::string("D:\\Corel\\") + v.programFolder);
         const std::string programs = std::string("D:\\Corel\\") + v.programFolder + "\\";
-        for (const shared::Plan& plan :
+        for (const plan::Plan& plan :
              {PlanCorelInstall(Inputs(v.index, 0), FolderExists()), PlanCorelInstall(Inputs(v.index, 1), Found("D:\\Corel"))}) {
-            ASSERT_NE(FirstOf(plan, shared::StepKind::ExtractProduct), nullptr);
-            EXPECT_EQ(FirstOf(plan, shared::StepKind::ExtractProduct)->path, programs);
-            const shared::Step* macro = FirstOf(plan, shared::StepKind::CopyOneFile);
+            ASSERT_NE(FirstOf(plan, plan::StepKind::ExtractProduct), nullptr);
+            EXPECT_EQ(FirstOf(plan, plan::StepKind::ExtractProduct)->path, programs);
+            const plan::Step* macro = FirstOf(plan, plan::StepKind::CopyOneFile);
             ASSERT_NE(macro, nullptr);
             EXPECT_EQ(macro->source, programs + "VRXCorel\\" + v.macroFile);
             EXPECT_EQ(macro->path, "D:\\Corel\\Draw\\GMS\\VRXCorel.gms");
@@ -173,7 +173,7 @@ TEST(CorelPlan, WhatIsNotFoundStopsWithItsMessageBeforeWritingAnything) {
         EXPECT_EQ(Lines(PlanCorelInstall(Inputs(index, 0), FolderExists())), missing);
     }
     PluginInputs chinese = Inputs(0, 1);
-    chinese.messages = shared::MessageSetFor(shared::LanguageIndex{0});
+    chinese.messages = texts::MessageSetFor(texts::LanguageIndex{0});
     EXPECT_EQ(Lines(PlanCorelInstall(chinese, CorelFacts{})), std::vector<std::string>{"say 找不到CorelDraw! and stop"});
 }
 

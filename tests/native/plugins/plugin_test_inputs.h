@@ -3,7 +3,7 @@
 #include <string>
 
 #include "plugins/plugin_steps.h"
-#include "shared/message_set.h"
+#include "texts/message_set.h"
 
 namespace plugins {
 
@@ -19,10 +19,10 @@ struct InputsFor {
         inputs.installPath = installPath;
         inputs.findHost = findHost;
         inputs.versionIndex = versionIndex;
-        inputs.language = shared::LanguageIndex{languageIndex};
-        inputs.languageCode = shared::LanguageCodeFor(inputs.language);
+        inputs.language = texts::LanguageIndex{languageIndex};
+        inputs.languageCode = texts::LanguageCodeFor(inputs.language);
         inputs.setupFolder = "E:\\Dist\\";
-        inputs.messages = shared::MessageSetFor(inputs.language);
+        inputs.messages = texts::MessageSetFor(inputs.language);
         return inputs;
     }
 };

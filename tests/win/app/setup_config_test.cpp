@@ -27,7 +27,7 @@ protected:
 TEST_F(LoadSetupConfigTest, MissingOrEmptyFileGivesBeamDraftInChinese) {
     for (const SetupConfig& config : {LoadFile(), Load("")}) {
         EXPECT_EQ(config.productName, "BeamDraft");
-        EXPECT_EQ(ClampLanguageCode(config.languageCode), kSimplifiedChinese);
+        EXPECT_EQ(ClampLanguageCode(config.languageCode), texts::kSimplifiedChineseCode);
     }
 }
 

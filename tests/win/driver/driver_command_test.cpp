@@ -12,9 +12,9 @@
 
 #include "app/main_dialog_win32.h"
 #include "driver/driver_command_win32.h"
-#include "shared/window_placement_win32.h"
 #include "res/resource.h"
 #include "support/temp_folder.h"
+#include "ui/window_placement_win32.h"
 #include "win/text_win32.h"
 #include "win/unique_resource_win32.h"
 
@@ -22,7 +22,7 @@ namespace {
 
 struct ShownWindow {
     std::string caption;
-    shared::Rect rect;
+    ui::Rect rect;
 };
 
 BOOL CALLBACK CollectOwnedWindow(HWND window, LPARAM context) {
@@ -30,7 +30,7 @@ BOOL CALLBACK CollectOwnedWindow(HWND window, LPARAM context) {
     if (::GetWindow(window, GW_OWNER) != search->first || !::IsWindowVisible(window)) return TRUE;
     wchar_t caption[128] = {};
     ::GetWindowTextW(window, caption, 128);
-    search->second.push_back({win::ToUtf8(caption), shared::ScreenRectOf(window)});
+    search->second.push_back({win::ToUtf8(caption), ui::ScreenRectOf(window)});
     return TRUE;
 }
 
@@ -58,7 +58,7 @@ protected:
 private:
     app::CommandSeams Seams() {
         app::CommandSeams seams;
-        seams.driver.systemFacts.systemFolder = [this] { return std::optional<std::string>(systemFolder); };
+        seams.driver.system.systemFolder = [this] { return std::optional<std::string>(systemFolder); };
         // No archive: the run stops at its first message, while its window is up.
         seams.driver.extractSource.archivePath = scratch / "missing.exe";
         seams.driver.showMessage = [this](const std::string& text) {
@@ -71,7 +71,7 @@ private:
 };
 
 TEST_F(DriverCommand, BothButtonsShowTheCaptionOfTheLanguageCentredOnTheMainWindow) {
-    const shared::Point centre = shared::CentreOf(shared::ScreenRectOf(main.Handle()));
+    const ui::Point centre = ui::CentreOf(ui::ScreenRectOf(main.Handle()));
     const char* const captions[] = {"安装驱动...", "Installing the driver...", "Installing the driver...",
                                     "Installing the driver..."};
     for (const int button : {IDC_USB_DRIVER, IDC_DRIVER_HIDDEN}) {
@@ -85,7 +85,7 @@ TEST_F(DriverCommand, BothButtonsShowTheCaptionOfTheLanguageCentredOnTheMainWind
             EXPECT_EQ(messages, std::vector<std::string>{"error!"});
             ASSERT_EQ(shown.size(), 1u);
             EXPECT_EQ(shown[0].caption, captions[row]);
-            const shared::Rect& rect = shown[0].rect;
+            const ui::Rect& rect = shown[0].rect;
             EXPECT_EQ(rect.left, centre.x - (rect.right - rect.left) / 2);
             EXPECT_EQ(rect.top, centre.y - (rect.bottom - rect.top) / 2);
             EXPECT_TRUE(OwnedWindows(main.Handle()).empty());  // gone with its command

@@ -1,8 +1,9 @@
 // The driver run in its progress window on a stand-in system folder, with
 // copies of our recorder program as both installers.
-#include "driver/driver_progress_dialog_win32.h"
+#include "driver/driver_run_win32.h"
 
 #include <windows.h>
+#include <commctrl.h>
 
 #include <gtest/gtest.h>
 
@@ -11,8 +12,9 @@
 #include <vector>
 
 #include "../../common/archive_builder.h"
-#include "busy/owner_window.h"
+#include "res/resource.h"
 #include "support/temp_folder.h"
+#include "ui/owner_window.h"
 
 namespace {
 
@@ -29,6 +31,10 @@ const std::vector<std::string> kCoInstallerImages = {"VRXWDF0.D", "VRXWDF1.D", "
 const std::vector<std::string> kUsbPackage = {"AMD64\\LIBUSBK.SYS", "INSTALLDRIVER.EXE", "VRXUSB.INF",
                                               "X86\\LIBUSBK.SYS"};
 const std::string kNotAProgram = "plain text, no program";
+
+int BarPosition(const ui::ProgressDialog& dialog) {
+    return static_cast<int>(::SendMessageW(dialog.Item(IDC_DRIVER_PROGRESS), PBM_GETPOS, 0, 0));
+}
 
 struct Message {
     std::string text;
@@ -47,10 +53,10 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(owner);
         ::SetEnvironmentVariableA("RECORDER_LOG_DIR", logFolder.c_str());
-        environment.systemFacts.systemFolder = [this] { return std::optional<std::string>(systemFolder); };
-        environment.systemFacts.windowsVersion = [] { return std::optional<driver::WindowsVersion>({10, 0}); };
-        environment.systemFacts.is64Bit = [] { return true; };
-        environment.extractSource.archivePath = scratch / "Setup.exe";
+        seams.system.systemFolder = [this] { return std::optional<std::string>(systemFolder); };
+        seams.system.windowsVersion = [] { return std::optional<driver::WindowsVersion>({10, 0}); };
+        seams.system.is64Bit = [] { return true; };
+        seams.extractSource.archivePath = scratch / "Setup.exe";
     }
     void TearDown() override { ::SetEnvironmentVariableA("RECORDER_LOG_DIR", nullptr); }
 
@@ -70,13 +76,13 @@ protected:
 
     RunRecord Run() {
         RunRecord record;
-        driver::DriverProgressDialog dialog(owner.get());
+        ui::ProgressDialog dialog(owner.get());
         dialog.caption = "Installing the driver...";
-        dialog.SetPacing(22, [&] { record.ticks.push_back(dialog.ProgressPosition()); });
-        environment.showMessage = [&](const std::string& text) {
-            record.messages.push_back({text, dialog.ProgressPosition(), ::IsWindowVisible(dialog.Handle()) != FALSE});
+        seams.pause = [&] { record.ticks.push_back(BarPosition(dialog)); };
+        seams.showMessage = [&](const std::string& text) {
+            record.messages.push_back({text, BarPosition(dialog), ::IsWindowVisible(dialog.Handle()) != FALSE});
         };
-        dialog.Run(environment);
+        driver::RunDriverInstall(dialog, seams);
         EXPECT_EQ(dialog.Handle(), nullptr);
         return record;
     }
@@ -103,8 +109,8 @@ protected:
     const std::string windows = scratch.MakeFolder("Windows");
     const std::string root = scratch.MakeFolder("Windows\\system32");
     const std::string systemFolder = root.substr(0, root.size() - 1);
-    win::UniqueWindow owner = shared::MakeOwner();
-    driver::DriverEnvironment environment;
+    win::UniqueWindow owner = ui::MakeOwner();
+    driver::DriverSeams seams;
 };
 
 TEST_F(DriverRun, RunsBothInstallersAndLeavesOnlyTheCoInstallerImages) {
@@ -194,7 +200,7 @@ TEST_F(DriverRun, ASecondRunWhileTheUsbPackageIsInUseShowsErrorAndStartsNothing)
 
 TEST_F(DriverRun, WithoutASystemFolderOnlyTheErrorIsShown) {
     Pack(Recorder(), Recorder());
-    environment.systemFacts.systemFolder = [] { return std::optional<std::string>(); };
+    seams.system.systemFolder = [] { return std::optional<std::string>(); };
     const RunRecord record = Run();
     ASSERT_EQ(record.messages.size(), 1u);
     EXPECT_EQ(record.messages[0].text, "error!");

@@ -1,6 +1,6 @@
 // The driver staging on real files: a stand-in Windows folder with the
 // extracted serial-port driver set, and the system facts given per version.
-#include "driver/stage_driver_files_win32.h"
+#include "driver/system_facts_win32.h"
 
 #include <windows.h>
 
@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "plan/plan_executor_win32.h"
 #include "support/temp_folder.h"
 #include "win/unique_resource_win32.h"
 
@@ -18,6 +19,12 @@ namespace {
 
 using testing_support::ReadBytes;
 using testing_support::WriteBytes;
+
+// As the driver run stages: the facts read through the seams, the staging planned and applied.
+void StageDriverFiles(const std::string& source, const SystemSeams& seams) {
+    const DriverRunFacts facts = ReadDriverRunFacts(seams);
+    if (facts.systemFolder) plan::ApplyPlan(PlanDriverStaging(source, facts.staging));
+}
 
 const char* const kSources[] = {"Usbvcommtp.inf", "Usbvcommtp.cat", "vrx246m.005",  "vrx246u.005",
                                 "vrx246m.006",    "vrx246u.006",    "vrx246m2.006", "vrx246u2.006",
@@ -37,7 +44,7 @@ protected:
         for (const char* name : kSources) WriteBytes(source + name, std::string("source ") + name);
     }
 
-    SystemFacts Facts(std::optional<WindowsVersion> version, bool is64Bit) const {
+    SystemSeams Facts(std::optional<WindowsVersion> version, bool is64Bit) const {
         const std::string systemFolder = windows + "system32";
         return {[systemFolder] { return std::optional<std::string>(systemFolder); },
                 [version] { return version; }, [is64Bit] { return is64Bit; },
@@ -177,7 +184,7 @@ TEST_F(DriverStaging, ALogThatCannotBeReadOrIsEmptyNamesNoFolder) {
 }
 
 TEST_F(DriverStaging, WithoutASystemFolderNothingIsStaged) {
-    SystemFacts facts = Facts(WindowsVersion{5, 1}, false);
+    SystemSeams facts = Facts(WindowsVersion{5, 1}, false);
     facts.systemFolder = [] { return std::optional<std::string>(); };
     StageDriverFiles(source, facts);
     EXPECT_TRUE(Staged().empty());

@@ -5,13 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "common/archive_builder.h"
+#include "payload/extract_win32.h"
 #include "support/answer_probe.h"
 #include "support/temp_folder.h"
-#include "payload/extract_win32.h"
 #include "win/file_win32.h"
 #include "win/unique_resource_win32.h"
 
@@ -270,17 +271,26 @@ protected:
                                                nullptr, nullptr)};
 };
 
+// Each task runs again and again for 300 ms, so that the asking thread gets
+// its turns on a busy machine too; a task that answers nothing gets none.
+void Repeatedly(const std::function<void()>& task) {
+    for (const DWORD start = ::GetTickCount(); ::GetTickCount() - start < 300;) task();
+}
+
 TEST_F(Answering, TheExtractionAndTheCheckAnswerMessagesSentWhileTheyRead) {
     ASSERT_TRUE(window);
-    const testing_support::Answers extracting =
-        testing_support::AnswersWhile(window.get(), [&] { EXPECT_TRUE(payload::ExtractProductPayload(root, Source())); });
+    const testing_support::Answers extracting = testing_support::AnswersWhile(window.get(), [&] {
+        Repeatedly([&] { EXPECT_TRUE(payload::ExtractProductPayload(root, Source())); });
+    }, 5);
     EXPECT_GE(extracting.duringTask, 2) << "in " << extracting.taskMs << " ms";
 
     payload::IntegrityBlock block;
     block.archiveLength = ReadBytes(archive)->size() - kImage.size();
     const testing_support::Answers checking = testing_support::AnswersWhile(window.get(), [&] {
-        EXPECT_EQ(payload::CheckPayloadIntegrity(Source(), block).status, payload::IntegrityStatus::Damaged);
-    }, 1);  // summing runs at memory speed
+        Repeatedly([&] {
+            EXPECT_EQ(payload::CheckPayloadIntegrity(Source(), block).status, payload::IntegrityStatus::Damaged);
+        });
+    }, 5);
     EXPECT_GE(checking.duringTask, 2) << "in " << checking.taskMs << " ms";
 }
 

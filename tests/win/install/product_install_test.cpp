@@ -60,23 +60,22 @@ protected:
         test_archive::ArchiveBuilder builder;
         const test_archive::Bytes archive = builder.AddAll(kPayload).Build();
         WriteBytes(scratch / "Setup.exe", std::string(archive.begin(), archive.end()));
-        context.productName = "BeamDraft";
-        context.extractSource = {scratch / "Setup.exe", scratch.MakeFolder("windows")};
-        context.setupFolder = setup;
-        context.shellFolder = [this](int csidl) -> std::optional<std::string> {
+        seams.extractSource = {scratch / "Setup.exe", scratch.MakeFolder("windows")};
+        seams.setupFolder = setup;
+        seams.shellFolder = [this](int csidl) -> std::optional<std::string> {
             return csidl == 0 ? desktop : programs;
         };
-        request.type = shared::InstallType::Product;
+        request.type = plan::InstallType::Product;
         request.path = target;  // no trailing backslash
-        request.language = shared::LanguageIndex{2};
+        request.language = texts::LanguageIndex{2};
     }
 
     // One installation; the message that ended it, if any, joins messages.
     void Install() {
-        outcome = install::RunInstaller(request, context);
+        outcome = install::RunInstaller(request, "BeamDraft", seams);
         if (!outcome.message.empty()) messages.push_back(outcome.message);
     }
-    void ChooseLanguage(int row) { request.language = shared::LanguageIndex{row}; }
+    void ChooseLanguage(int row) { request.language = texts::LanguageIndex{row}; }
     std::string Product(const std::string& name) const { return target + "\\BeamDraft\\" + name; }
     std::string Installed(const std::string& name) const { return ReadBytes(Product(name)).value_or("<missing>"); }
     void Supply(const std::string& name, const std::string& bytes) {
@@ -91,9 +90,9 @@ protected:
     const std::string target = WithoutBackslash(scratch.MakeFolder("apps"));
     const std::string desktop = WithoutBackslash(scratch.MakeFolder("desktop"));
     const std::string programs = WithoutBackslash(scratch.MakeFolder("programs"));
-    install::InstallContext context;
-    shared::InstallRequest request;
-    shared::InstallOutcome outcome;
+    install::InstallSeams seams;
+    plan::InstallRequest request;
+    plan::InstallOutcome outcome;
     std::vector<std::string> messages;
 };
 

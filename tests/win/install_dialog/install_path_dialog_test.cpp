@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "../../common/install_path_rows.h"
-#include "install/install_path_texts.h"
+#include "install/install_path_choices.h"
 #include "res/resource.h"
 #include "win/text_win32.h"
 
@@ -29,7 +29,7 @@ std::string WindowText(HWND hwnd) {
 class OpenPathDialog : public InstallPathDialog {
 public:
     OpenPathDialog(int languageIndex, InstallType type)
-        : InstallPathDialog(nullptr, type, shared::LanguageIndex{languageIndex}) {
+        : InstallPathDialog(nullptr, type, texts::LanguageIndex{languageIndex}) {
         CreateModeless();
     }
     std::string Text(int id) const { return WindowText(Item(id)); }

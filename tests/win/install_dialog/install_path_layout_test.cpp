@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "install/install_path_choices.h"
 #include "install/install_path_dialog_win32.h"
-#include "install/install_path_texts.h"
 
 namespace install {
 namespace {
@@ -132,7 +132,7 @@ TEST(InstallPathDialogLayout, TextsFitAndControlsStayApart) {
         for (int language : {0, 2}) {
             SCOPED_TRACE("type " + std::to_string(static_cast<int>(type)) + ", language row " + std::to_string(language) + ", " +
                          std::to_string(dpi) + " DPI");
-            InstallPathDialog dialog(nullptr, type, shared::LanguageIndex{language});
+            InstallPathDialog dialog(nullptr, type, texts::LanguageIndex{language});
             ASSERT_NE(dialog.CreateModeless(), nullptr);
             ExpectTidy(dialog.Handle());
         }

@@ -37,7 +37,7 @@ protected:
 
 TEST_F(AutoCadInstall, ManualModeServesTheTypedFolderWithItsFonts) {
     const std::string acad = MakeAutoCad("Acad");
-    language = shared::LanguageIndex{0};
+    language = texts::LanguageIndex{0};
     Install(InstallType::AutoCad, 0, -1, acad + "\\");
     EXPECT_TRUE(messages.empty());
     EXPECT_TRUE(outcome.succeeded);

@@ -25,7 +25,7 @@ TEST_F(CorelInstall, AutomaticModeInstallsIntoTheRegisteredFolder) {
     WriteBytes(macros + "Mine.gms", "the user's own");
     // The second key of CorelDraw 11, and a destination with a trailing backslash.
     ASSERT_TRUE(view32.Set("Setup\\CorelDRAW SA 11", "Destination", corelFolder));
-    language = shared::LanguageIndex{0};
+    language = texts::LanguageIndex{0};
 
     Install(InstallType::CorelDraw, 1, 0, "");
     EXPECT_TRUE(messages.empty());

@@ -56,7 +56,7 @@ TEST_F(IllustratorInstall, HeldFilesGiveTheUnpackMessageInTheUsersLanguage) {
     Install(InstallType::Illustrator, 0, 2, scratch / "AI");
     EXPECT_EQ(messages, std::vector<std::string>{
                             "Can't unpack the files into the Illustrator folder, please Close Illustrator, and try to Install!"});
-    language = shared::LanguageIndex{0};
+    language = texts::LanguageIndex{0};
     Install(InstallType::Illustrator, 0, 2, scratch / "AI");
     EXPECT_EQ(messages, std::vector<std::string>{"无法将文件解压到Illustrator目录,请关闭Illustrator,然后再重试!"});
     EXPECT_FALSE(outcome.succeeded);

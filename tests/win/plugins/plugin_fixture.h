@@ -43,7 +43,7 @@ inline const std::vector<std::pair<std::string, std::string>> kPayload = {
     {"VrxAi\\VRXPlugin_CC2014x64.aip", "ai cc2014 x64"},
 };
 
-using shared::InstallType;
+using plan::InstallType;
 
 // Opens a file without sharing, as a running host holds its files.
 inline win::UniqueFile HoldOpen(const std::string& path) {
@@ -59,20 +59,20 @@ protected:
         Supply("VRXCfg\\SoftCfg.ini", "[BaseCfg]\r\nLanguage=1\r\nUnit=0\r\n");
         Supply("VRXLanguage\\en.lng", "english");
         Supply("VRXRes\\title.ico", "icon");
-        context.extractSource = {scratch / "Setup.exe", scratch.MakeFolder("windows")};
-        context.setupFolder = setup;
+        seams.extractSource = {scratch / "Setup.exe", scratch.MakeFolder("windows")};
+        seams.setupFolder = setup;
     }
 
     // The request of one press of OK in the path dialog; the message that ended the installation, if any, is in messages.
     void Install(InstallType type, bool findHost, int versionIndex, const std::string& path) {
-        shared::InstallRequest request;
+        plan::InstallRequest request;
         request.type = type;
         request.language = language;
         request.findHost = findHost;
         request.versionIndex = versionIndex;
         request.path = path;
         messages.clear();
-        outcome = install::RunInstaller(request, context);
+        outcome = install::RunInstaller(request, "BeamDraft", seams);
         if (!outcome.message.empty()) messages.push_back(outcome.message);
     }
 
@@ -90,9 +90,9 @@ protected:
 
     TempFolder scratch;
     const std::string setup = scratch.MakeFolder("dist");
-    install::InstallContext context;
-    shared::LanguageIndex language{2};  // English unless a test says otherwise
-    shared::InstallOutcome outcome;
+    install::InstallSeams seams;
+    texts::LanguageIndex language{2};  // English unless a test says otherwise
+    plan::InstallOutcome outcome;
     std::vector<std::string> messages;
 };
 

@@ -1,0 +1,153 @@
+#include "plan/plan_executor_win32.h"
+
+#include <windows.h>
+
+#include <utility>
+
+#include "plan/folder_ops_win32.h"
+#include "plan/process_win32.h"
+#include "plan/profile_file_win32.h"
+#include "plan/shortcut_win32.h"
+#include "plan/wait_progress.h"
+#include "win/sent_messages_win32.h"
+
+namespace plan {
+namespace {
+
+constexpr DWORD kWaitTurnMs = 100;
+
+StepResult FromSystem(bool done) {
+    return done ? StepResult{} : StepResult{StepStatus::Failed, ::GetLastError()};
+}
+
+StepResult FromFirstError(DWORD firstError) {
+    return firstError == ERROR_SUCCESS ? StepResult{} : StepResult{StepStatus::Failed, firstError};
+}
+
+StepResult FromComResult(HRESULT result) {
+    return SUCCEEDED(result) ? StepResult{} : StepResult{StepStatus::Failed, static_cast<std::uint32_t>(result)};
+}
+
+StepResult CreateShortcutOf(const Step& step) {
+    if (step.icon.empty()) return FromComResult(CreateLink(step.source, step.path, step.description));
+    return FromComResult(CreateLinkWithIcon(step.source, step.path, step.description, step.icon));
+}
+
+// Folders, copies, deletions, profile writes and shortcuts do not stop a plan:
+// the installation goes on whatever they did.
+StepResult ApplyUnchecked(const Step& step) {
+    switch (step.kind) {
+    case StepKind::CreateFolder: return FromSystem(::CreateDirectoryA(step.path.c_str(), nullptr));
+    case StepKind::EmptyFolder: return FromFirstError(EmptyFolder(step.path));
+    case StepKind::RemoveFolder: return FromSystem(::RemoveDirectoryA(step.path.c_str()));
+    case StepKind::CopyFolderFiles: return FromFirstError(CopyFolderFiles(step.source, step.path));
+    case StepKind::RewriteFolderFiles: return FromFirstError(RewriteFolderFiles(step.source, step.path));
+    case StepKind::CopyOneFile: return FromSystem(::CopyFileA(step.source.c_str(), step.path.c_str(), FALSE));
+    case StepKind::CopyIfAbsent: return FromSystem(::CopyFileA(step.source.c_str(), step.path.c_str(), TRUE));
+    case StepKind::RemoveFile: return FromSystem(::DeleteFileA(step.path.c_str()));
+    case StepKind::WriteProfileKey:
+        return FromSystem(
+            ProfileFile(step.path).WriteString(step.section.c_str(), step.key.c_str(), step.value.c_str()));
+    case StepKind::CreateShortcut: return CreateShortcutOf(step);
+    case StepKind::Pause: win::WaitAnsweringSentMessages(nullptr, step.count); return {};
+    default: return {};
+    }
+}
+
+class Executor {
+public:
+    Executor(const ExecutorSeams& seams, PlanObserver* observer) : seams_(seams), observer_(observer) {}
+
+    InstallOutcome Apply(const Plan& plan) {
+        InstallOutcome outcome;
+        bool skipNext = false;
+        for (const Step& step : plan.Steps()) {
+            if (std::exchange(skipNext, false)) {
+                Report(step, {StepStatus::Skipped, 0});
+                continue;
+            }
+            switch (step.kind) {
+            case StepKind::ExtractProduct:
+            case StepKind::ExtractDriver:
+                if (!Extract(step)) return {false, step.message};
+                break;
+            case StepKind::ShowMessageAndStop: Report(step, {}); return {false, step.message};
+            case StepKind::SetResult:
+                outcome.succeeded = true;
+                Report(step, {});
+                break;
+            case StepKind::StartAndWait: skipNext = !StartAndWait(step); break;
+            case StepKind::StartProgram: Start(step); break;
+            default: Report(step, ApplyUnchecked(step));
+            }
+        }
+        return outcome;
+    }
+
+private:
+    void Report(const Step& step, const StepResult& result) const {
+        if (observer_) observer_->StepApplied(step, result);
+    }
+
+    void Say(const std::string& message) const {
+        (seams_.say ? seams_.say : win::MessageBoxesOver(nullptr))(message);
+    }
+
+    bool Extract(const Step& step) const {
+        const bool done = step.kind == StepKind::ExtractProduct
+                              ? payload::ExtractProductPayload(step.path, seams_.extractSource)
+                              : payload::ExtractDriverPayload(step.path, seams_.extractSource);
+        Report(step, FromSystem(done));
+        return done;
+    }
+
+    // The bar moves one step per turn the program outlives; it is full once the program ends.
+    // The program, or any other, may send to our windows meanwhile: each turn answers.
+    void WaitMovingTheBar(HANDLE program, unsigned barSteps) const {
+        unsigned counter = 0;
+        for (;;) {
+            counter = NextStepCounter(counter, barSteps);
+            if (win::WaitAnsweringSentMessages(program, kWaitTurnMs)) break;
+            Moved(BarPosition(counter, barSteps));
+            if (seams_.waitTurn) seams_.waitTurn();
+        }
+        Moved(kBarHigh);
+    }
+
+    void Moved(unsigned position) const {
+        if (observer_) observer_->WaitMoved(position);
+    }
+
+    bool StartAndWait(const Step& step) const {
+        const win::UniqueHandle program = StartProgram(step.path);
+        if (!program) return Failed(step);
+        WaitMovingTheBar(program.get(), step.count);
+        Report(step, {});
+        return true;
+    }
+
+    void Start(const Step& step) const {
+        if (StartProgram(step.path)) {
+            Report(step, {});
+        } else {
+            Failed(step);
+        }
+    }
+
+    bool Failed(const Step& step) const {
+        Report(step, FromSystem(false));
+        Say(step.message);
+        return false;
+    }
+
+    const ExecutorSeams& seams_;
+    PlanObserver* observer_;
+};
+
+}  // namespace
+
+InstallOutcome ApplyPlan(const Plan& plan, const ExecutorSeams& seams, PlanObserver* observer) {
+    return Executor(seams, observer).Apply(plan);
+}
+
+}  // namespace plan
