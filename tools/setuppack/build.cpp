@@ -48,15 +48,15 @@ std::vector<char> TableOf(const Layout& layout) {
     return table;
 }
 
-InputFile OpenSource(const PlannedEntry& entry, const std::string& payloadFolder) {
-    InputFile source(JoinPath(payloadFolder, entry.sourcePath));
+InputFile OpenSource(const PlannedEntry& entry, const BuildOptions& options) {
+    InputFile source(JoinPath(options.payload, entry.sourcePath), options.mapWindowSize);
     if (source.Length() != entry.size) throw Failure(entry.sourcePath + ": the file changed while it was packed");
     return source;
 }
 
-void WriteEntry(const PlannedEntry& entry, const std::string& payloadFolder, OutputFile& out,
-                std::vector<char>& buffer, Progress& progress) {
-    InputFile source = OpenSource(entry, payloadFolder);
+void WriteEntry(const PlannedEntry& entry, const BuildOptions& options, OutputFile& out, std::vector<char>& buffer,
+                Progress& progress) {
+    InputFile source = OpenSource(entry, options);
     const std::vector<char> header = HeaderOf(entry);
     out.Write(header.data(), header.size());
     out.Append(source, 0, entry.size, buffer, &progress);
@@ -64,20 +64,15 @@ void WriteEntry(const PlannedEntry& entry, const std::string& payloadFolder, Out
 
 // The CRC-32 of everything after the stub, from the same plan and files as
 // the writes: filler, each entry's header and data, the table.
-uint32_t SumArchive(const std::vector<PlannedEntry>& entries, const std::string& payloadFolder, const Layout& layout,
+uint32_t SumArchive(const std::vector<PlannedEntry>& entries, const BuildOptions& options, const Layout& layout,
                     std::vector<char>& buffer) {
     const std::vector<char> filler(static_cast<size_t>(layout.fillerBytes), '\0');
     uint32_t crc = payload::Crc32(0, filler.data(), filler.size());
     for (const PlannedEntry& entry : entries) {
         const std::vector<char> header = HeaderOf(entry);
         crc = payload::Crc32(crc, header.data(), header.size());
-        InputFile source = OpenSource(entry, payloadFolder);
-        for (uint64_t at = 0; at < entry.size;) {
-            const size_t piece = static_cast<size_t>(std::min<uint64_t>(entry.size - at, buffer.size()));
-            source.ReadAt(at, buffer.data(), piece);
-            crc = payload::Crc32(crc, buffer.data(), piece);
-            at += piece;
-        }
+        InputFile source = OpenSource(entry, options);
+        crc = source.Sum(crc, 0, entry.size, buffer);
     }
     const std::vector<char> table = TableOf(layout);
     return payload::Crc32(crc, table.data(), table.size());
@@ -93,16 +88,16 @@ void FillBlock(OutputFile& out, uint64_t blockPosition, uint64_t archiveLength, 
     out.WriteAt(blockPosition + payload::kIntegrityMarkerSize, fields, sizeof fields);
 }
 
-// The sum needs the bytes, which a copy inside the kernel never shows, so it
-// reads the files again on a thread of its own, on the other processor, while
-// this one copies; each side has half of the one copy buffer.
+// The sum reads the files again on a thread of its own, through mappings of
+// its own, on the other processor, while this one writes; each side has half
+// of the one copy buffer for what cannot be mapped.
 void WriteInstaller(const BuildOptions& options, const std::vector<PlannedEntry>& entries, InputFile& stub,
                     const std::optional<uint64_t>& blockPosition, const Layout& layout, const std::string& path,
                     std::ostream& progressOut) {
     std::vector<char> buffer(kCopyBufferSize / 2), sumBuffer(kCopyBufferSize / 2);
     std::future<uint32_t> sum;
     if (blockPosition)
-        sum = std::async(std::launch::async, [&] { return SumArchive(entries, options.payload, layout, sumBuffer); });
+        sum = std::async(std::launch::async, [&] { return SumArchive(entries, options, layout, sumBuffer); });
 
     OutputFile out(path);
     out.Append(stub, 0, stub.Length(), buffer, nullptr);
@@ -112,7 +107,7 @@ void WriteInstaller(const BuildOptions& options, const std::vector<PlannedEntry>
     uint64_t dataBytes = 0;
     for (const PlannedEntry& entry : entries) dataBytes += entry.size;
     Progress progress(progressOut, "packed", dataBytes);
-    for (const PlannedEntry& entry : entries) WriteEntry(entry, options.payload, out, buffer, progress);
+    for (const PlannedEntry& entry : entries) WriteEntry(entry, options, out, buffer, progress);
 
     const std::vector<char> table = TableOf(layout);
     out.Write(table.data(), table.size());
@@ -127,7 +122,7 @@ void BuildInstaller(const BuildOptions& options, std::ostream& progressOut) {
     const Plan plan = PlanPayload(ListPayloadFolder(options.payload), options.codePage);
     if (!plan.Ok()) throw Failure(Lines(plan.problems));
 
-    InputFile stub(options.stub);
+    InputFile stub(options.stub, options.mapWindowSize);
     const auto blockPosition = [&] {
         std::vector<char> buffer(kCopyBufferSize);
         return FindBlock(stub, stub.Length(), buffer);
