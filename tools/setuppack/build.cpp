@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <future>
 #include <vector>
 
 #include "archive_layout.h"
@@ -10,6 +9,7 @@
 #include "file_system.h"
 #include "integrity_block.h"
 #include "payload/archive_format.h"
+#include "parallel_crc.h"
 #include "payload_plan.h"
 #include "progress.h"
 
@@ -54,28 +54,14 @@ InputFile OpenSource(const PlannedEntry& entry, const BuildOptions& options) {
     return source;
 }
 
+// Writes the entry's header and data, continuing crc over them where given.
 void WriteEntry(const PlannedEntry& entry, const BuildOptions& options, OutputFile& out, std::vector<char>& buffer,
-                Progress& progress) {
+                Progress& progress, ParallelCrc* crc) {
     InputFile source = OpenSource(entry, options);
     const std::vector<char> header = HeaderOf(entry);
     out.Write(header.data(), header.size());
-    out.Append(source, 0, entry.size, buffer, &progress);
-}
-
-// The CRC-32 of everything after the stub, from the same plan and files as
-// the writes: filler, each entry's header and data, the table.
-uint32_t SumArchive(const std::vector<PlannedEntry>& entries, const BuildOptions& options, const Layout& layout,
-                    std::vector<char>& buffer) {
-    const std::vector<char> filler(static_cast<size_t>(layout.fillerBytes), '\0');
-    uint32_t crc = payload::Crc32(0, filler.data(), filler.size());
-    for (const PlannedEntry& entry : entries) {
-        const std::vector<char> header = HeaderOf(entry);
-        crc = payload::Crc32(crc, header.data(), header.size());
-        InputFile source = OpenSource(entry, options);
-        crc = source.Sum(crc, 0, entry.size, buffer);
-    }
-    const std::vector<char> table = TableOf(layout);
-    return payload::Crc32(crc, table.data(), table.size());
+    if (crc) crc->Add(header.data(), header.size());
+    out.Append(source, 0, entry.size, buffer, &progress, crc);
 }
 
 // The checksum of everything after the stub, in the block the stub reserves.
@@ -88,30 +74,33 @@ void FillBlock(OutputFile& out, uint64_t blockPosition, uint64_t archiveLength, 
     out.WriteAt(blockPosition + payload::kIntegrityMarkerSize, fields, sizeof fields);
 }
 
-// The sum reads the files again on a thread of its own, through mappings of
-// its own, on the other processor, while this one writes; each side has half
-// of the one copy buffer for what cannot be mapped.
+// The sum of everything after the stub goes along with the writes: a second
+// thread sums each mapped piece while this one writes it.
 void WriteInstaller(const BuildOptions& options, const std::vector<PlannedEntry>& entries, InputFile& stub,
                     const std::optional<uint64_t>& blockPosition, const Layout& layout, const std::string& path,
                     std::ostream& progressOut) {
-    std::vector<char> buffer(kCopyBufferSize / 2), sumBuffer(kCopyBufferSize / 2);
-    std::future<uint32_t> sum;
-    if (blockPosition)
-        sum = std::async(std::launch::async, [&] { return SumArchive(entries, options, layout, sumBuffer); });
+    std::vector<char> buffer(kCopyBufferSize);
+    std::optional<ParallelCrc> crc;
+    if (blockPosition) crc.emplace();
+    ParallelCrc* sum = crc ? &*crc : nullptr;
 
     OutputFile out(path);
     out.Append(stub, 0, stub.Length(), buffer, nullptr);
     const std::vector<char> filler(static_cast<size_t>(layout.fillerBytes), '\0');
     out.Write(filler.data(), filler.size());
+    if (sum) sum->Add(filler.data(), filler.size());
 
     uint64_t dataBytes = 0;
     for (const PlannedEntry& entry : entries) dataBytes += entry.size;
     Progress progress(progressOut, "packed", dataBytes);
-    for (const PlannedEntry& entry : entries) WriteEntry(entry, options, out, buffer, progress);
+    for (const PlannedEntry& entry : entries) WriteEntry(entry, options, out, buffer, progress, sum);
 
     const std::vector<char> table = TableOf(layout);
     out.Write(table.data(), table.size());
-    if (blockPosition) FillBlock(out, *blockPosition, layout.length - stub.Length(), sum.get());
+    if (sum) {
+        sum->Add(table.data(), table.size());
+        FillBlock(out, *blockPosition, layout.length - stub.Length(), sum->Value());
+    }
     out.Close();
 }
 

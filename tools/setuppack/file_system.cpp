@@ -7,6 +7,7 @@
 
 #include "copy_range.h"
 #include "errors.h"
+#include "parallel_crc.h"
 #include "payload/integrity.h"
 
 namespace fs = std::filesystem;
@@ -121,16 +122,25 @@ void OutputFile::WriteAt(uint64_t position, const void* buffer, size_t size) {
 }
 
 void OutputFile::Append(InputFile& source, uint64_t position, uint64_t size, std::vector<char>& buffer,
-                        Progress* progress) {
+                        Progress* progress, ParallelCrc* crc) {
     const CopySteps steps = {
         [&](uint64_t at, uint64_t piece) -> size_t {
             const MappedBytes bytes = source.Mapped(at, piece);
-            if (bytes.size > 0) WriteMapped(source, bytes);
+            if (bytes.size == 0) return 0;
+            const auto write = [&] { WriteMapped(source, bytes); };
+            if (crc)
+                crc->Add([&] { return source.SumMapped(0, bytes); }, bytes.size, write);
+            else
+                write();
             return bytes.size;
         },
-        [&](uint64_t at, size_t piece) { return file_.CopyInKernel(source.file_, at, piece); },
+        // A copy inside the kernel never shows the bytes to sum.
+        [&](uint64_t at, size_t piece) { return crc ? 0 : file_.CopyInKernel(source.file_, at, piece); },
         [&](uint64_t at, char* bytes, size_t piece) { source.ReadAt(at, bytes, piece); },
-        [&](const char* bytes, size_t piece) { Write(bytes, piece); },
+        [&](const char* bytes, size_t piece) {
+            Write(bytes, piece);
+            if (crc) crc->Add(bytes, piece);
+        },
     };
     CopyRange(steps, position, size, buffer, progress);
 }

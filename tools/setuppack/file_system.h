@@ -10,6 +10,7 @@
 
 namespace setuppack {
 
+class ParallelCrc;
 class Progress;
 
 // Input files are read in place, through windows of this size mapped one at a
@@ -65,8 +66,10 @@ public:
     // Writes bytes that source.Mapped gave; a fault in them is the source's.
     void WriteMapped(InputFile& source, const MappedBytes& bytes);
     // Appends size bytes of source from position: from its mapped windows,
-    // else inside the kernel where the system can, else through buffer.
-    void Append(InputFile& source, uint64_t position, uint64_t size, std::vector<char>& buffer, Progress* progress);
+    // else inside the kernel where the system can, else through buffer. Where
+    // crc is given, it goes on over the bytes, a mapped piece while it is written.
+    void Append(InputFile& source, uint64_t position, uint64_t size, std::vector<char>& buffer, Progress* progress,
+                ParallelCrc* crc = nullptr);
     void WriteAt(uint64_t position, const void* buffer, size_t size);  // over what was written; call Write no more
     void Close();  // throws when the data did not reach the file
 
