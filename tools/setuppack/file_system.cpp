@@ -57,9 +57,10 @@ MappedBytes InputFile::Mapped(uint64_t position, uint64_t size) {
         window_ = MappedView();  // one window at a time
         window_ = file_.Map(start, static_cast<size_t>(std::min<uint64_t>(mapWindowSize_, length_ - start)));
         windowStart_ = start;
-        // A file the system cannot map goes through buffers from here on.
-        if (!window_.IsMapped()) mapWindowSize_ = 0;
-        if (!window_.IsMapped()) return {};
+        if (!window_.IsMapped()) {
+            mapWindowSize_ = 0;  // a file the system cannot map goes through buffers from here on
+            return {};
+        }
     }
     const uint64_t offset = position - start;
     const auto piece = static_cast<size_t>(std::min<uint64_t>(size, window_.Size() - offset));
