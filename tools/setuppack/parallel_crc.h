@@ -1,7 +1,8 @@
 #pragma once
 // A CRC-32 summed piece by piece on a second thread, each piece while this
 // thread does other work with the same bytes (writes them), the pieces'
-// sums joined in the order given.
+// sums joined in the order given. A piece the second thread has not started
+// by the time the work is done is summed here.
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
@@ -32,7 +33,8 @@ private:
     uint32_t crc_ = 0;
     std::mutex mutex_;
     std::condition_variable changed_;
-    const std::function<uint32_t()>* job_ = nullptr;  // set while the second thread owes a sum
+    const std::function<uint32_t()>* job_ = nullptr;  // set while a sum is owed
+    bool taken_ = false;                               // the second thread works on it
     uint32_t jobCrc_ = 0;
     std::exception_ptr jobError_;
     bool stopping_ = false;
