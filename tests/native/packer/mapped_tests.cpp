@@ -6,8 +6,10 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <sstream>
+#include <thread>
 
 #include "build.h"
 #include "errors.h"
@@ -91,6 +93,23 @@ TEST_F(Mapped, OneWindowAtATimeReachesNoFurtherThanItsEnd) {
     EXPECT_EQ(in.Mapped(contents.size(), 1).size, 0u) << "nothing past the end";
     std::vector<char> buffer(1000);
     EXPECT_EQ(in.Sum(0, 3, contents.size() - 3, buffer), payload::Crc32(0, contents.data() + 3, contents.size() - 3));
+}
+
+TEST(ParallelCrc, JoinsPiecesSummedOnEitherThreadInOrder) {
+    const Bytes bytes = RandomBytes(300000, 46);
+    setuppack::ParallelCrc crc;
+    crc.Add(bytes.data(), 7);
+    size_t at = 7;
+    for (size_t piece = 1; at < bytes.size(); piece = piece * 3 + 1) {
+        const size_t size = std::min(piece, bytes.size() - at);
+        const unsigned char* data = bytes.data() + at;
+        // Work that takes a while lets the second thread start; work that takes none leaves the piece here.
+        const bool slow = piece % 2 == 0;
+        crc.Add([&] { return payload::Crc32(0, data, size); }, size,
+                [&] { if (slow) std::this_thread::sleep_for(std::chrono::milliseconds(5)); });
+        at += size;
+    }
+    EXPECT_EQ(crc.Value(), payload::Crc32(0, bytes.data(), bytes.size()));
 }
 
 // A page of a mapping whose file was cut off: a write from it fails (EFAULT), a read raises SIGBUS.
