@@ -2,9 +2,10 @@
 # Benchmarks the native packer on a payload of the shipped size: 128 entries,
 # about 118 MiB, the largest about 20 MiB, random data in the shipped folders.
 # In one run, on one disk (build/bench): `setuppack extract` against `cp -r` of
-# the same files, its peak memory, `setuppack build` against `cat` of its
-# inputs, and `setuppack verify` against reading the installer once, in
-# alternating pairs that each write into a fresh folder or file.
+# the same files, `setuppack build` against `cat` of its inputs, and
+# `setuppack verify` against reading the installer once, in alternating pairs
+# that each write into a fresh folder or file; then the peak memory of each
+# side in one more run of its own, and extract's against its bound of 32 MiB.
 # Prints a markdown table.
 # Usage: scripts/bench-native.sh [ROUNDS]   (default 9; medians are reported)
 #        SETUPPACK=PATH measures that packer instead of build/native's (an earlier
@@ -110,11 +111,17 @@ diff -r "$payload" "$bench/extracted" >/dev/null || { echo "bench-native.sh: ext
 # What the built installer carries: a matching checksum from a packer that fills the block in.
 integrity=$("$packer" verify "$bench/built.exe" | sed -n 's/.* data bytes, \(.*\), all good$/\1/p')
 
-rm -rf "$bench/extracted"
-peak_kib=$(/usr/bin/time -v "$packer" extract "$bench/installer.exe" --out "$bench/extracted" 2>&1 >/dev/null |
-  awk -F': ' '/Maximum resident set size/ { print $2 }')
-rm -rf "$bench/extracted"
-baseline_kib=$(/usr/bin/time -v "$packer" --help 2>&1 >/dev/null | awk -F': ' '/Maximum resident set size/ { print $2 }')
+# peak_kib COMMAND...: the peak resident memory of one more run, with its children.
+peak_kib() { /usr/bin/time -f %M -o "$bench/peak" "$@" >/dev/null 2>&1; cat "$bench/peak"; }
+peaks=$bench/peaks && rm -rf "$peaks" && mkdir -p "$peaks" && sync
+extract_peak=$(peak_kib "$packer" extract "$bench/installer.exe" --out "$peaks/extracted")
+copy_peak=$(peak_kib cp -r "$payload" "$peaks/copy")
+build_peak=$(peak_kib "$packer" build --stub "$bench/Setup.exe" --payload "$payload" --out "$peaks/built.exe")
+cat_peak=$(peak_kib sh -c 'cat "$@" > "$0"' "$peaks/cat.out" "$bench/Setup.exe" "${inputs[@]}")
+verify_peak=$(peak_kib "$packer" verify "$bench/installer.exe")
+read_peak=$(peak_kib sh -c 'cat "$0" >/dev/null' "$bench/installer.exe")
+rm -rf "$peaks" "$bench/extracted"
+bound_kib=$((32 * 1024))
 
 copy=$(printf '%s\n' "${copy_runs[@]}" | median)
 extract=$(printf '%s\n' "${extract_runs[@]}" | median)
@@ -124,19 +131,21 @@ catted=$(printf '%s\n' "${cat_runs[@]}" | median)
 built=$(printf '%s\n' "${build_runs[@]}" | median)
 verified=$(printf '%s\n' "${verify_runs[@]}" | median)
 read_once=$(printf '%s\n' "${read_runs[@]}" | median)
-budget_kib=$(((largest + 512000) / 1024 + baseline_kib))
 
 echo "Payload: $files files, $((payload_bytes / 1024 / 1024)) MiB, largest $((largest / 1024)) KiB;" \
      "medians of $rounds alternating pairs, each side into a fresh folder; $(uname -m), $(nproc) cores, $(df -T "$bench" | awk 'NR == 2 { print $2 }')."
 echo "Built installer: ${integrity:-no summary from verify}."
 echo
-echo "| Measurement | setuppack | baseline | ratio |"
-echo "|---|---|---|---|"
-printf '| extract vs `cp -r` (s) | %.3f | %.3f | %s |\n' "$extract" "$copy" "$(ratio "$extract" "$copy")"
-printf '| extract vs `cp -r`, each followed by `sync` (s) | %.3f | %.3f | %s |\n' "$extract_synced" "$copy_synced" \
+echo "| Measurement | setuppack (s) | baseline (s) | ratio | setuppack peak RSS (KiB) | baseline peak RSS (KiB) |"
+echo "|---|---|---|---|---|---|"
+printf '| extract vs `cp -r` | %.3f | %.3f | %s | %d | %d |\n' "$extract" "$copy" "$(ratio "$extract" "$copy")" \
+  "$extract_peak" "$copy_peak"
+printf '| extract vs `cp -r`, each followed by `sync` | %.3f | %.3f | %s | | |\n' "$extract_synced" "$copy_synced" \
   "$(ratio "$extract_synced" "$copy_synced")"
-printf '| build vs `cat` of stub and files (s) | %.3f | %.3f | %s |\n' "$built" "$catted" "$(ratio "$built" "$catted")"
-printf '| verify (walk and checksum) vs `cat` of the installer to /dev/null (s) | %.3f | %.3f | %s |\n' "$verified" \
-  "$read_once" "$(ratio "$verified" "$read_once")"
-printf '| extract peak RSS vs largest entry + 512000 B + start-up RSS (KiB) | %d | %d | %s |\n' \
-  "$peak_kib" "$budget_kib" "$(ratio "$peak_kib" "$budget_kib")"
+printf '| build vs `cat` of stub and files | %.3f | %.3f | %s | %d | %d |\n' "$built" "$catted" \
+  "$(ratio "$built" "$catted")" "$build_peak" "$cat_peak"
+printf '| verify (walk and checksum) vs `cat` of the installer to /dev/null | %.3f | %.3f | %s | %d | %d |\n' \
+  "$verified" "$read_once" "$(ratio "$verified" "$read_once")" "$verify_peak" "$read_peak"
+echo
+echo "extract's peak RSS: $extract_peak KiB, $(ratio "$extract_peak" "$bound_kib") of its bound of $bound_kib KiB" \
+     "(largest entry $((largest / 1024)) KiB)."

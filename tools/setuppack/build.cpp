@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <future>
 #include <vector>
 
 #include "archive_layout.h"
@@ -12,6 +11,7 @@
 #include "file_system.h"
 #include "integrity_block.h"
 #include "payload/archive_format.h"
+#include "parallel_crc.h"
 #include "payload_plan.h"
 #include "progress.h"
 
@@ -45,39 +45,20 @@ std::vector<char> TableOf(const Layout& layout) {
     return table;
 }
 
-InputFile OpenSource(const PlannedEntry& entry, const std::string& payloadFolder) {
-    InputFile source(JoinPath(payloadFolder, entry.sourcePath));
+InputFile OpenSource(const PlannedEntry& entry, const BuildOptions& options) {
+    InputFile source(JoinPath(options.payload, entry.sourcePath), options.mapWindowSize);
     if (source.Length() != entry.size) throw Failure(entry.sourcePath + ": the file changed while it was packed");
     return source;
 }
 
-void WriteEntry(const PlannedEntry& entry, const std::string& payloadFolder, OutputFile& out,
-                std::vector<char>& buffer, Progress& progress) {
-    InputFile source = OpenSource(entry, payloadFolder);
+// Writes the entry's header and data, continuing crc over them where given.
+void WriteEntry(const PlannedEntry& entry, const BuildOptions& options, OutputFile& out, std::vector<char>& buffer,
+                Progress& progress, ParallelCrc* crc) {
+    InputFile source = OpenSource(entry, options);
     const std::vector<char> header = HeaderOf(entry);
     out.Write(header.data(), header.size());
-    out.Append(source, 0, entry.size, buffer, &progress);
-}
-
-// The CRC-32 of everything after the stub, from the same plan and files as
-// the writes: filler, each entry's header and data, the table.
-uint32_t SumArchive(const std::vector<PlannedEntry>& entries, const std::string& payloadFolder, const Layout& layout,
-                    std::vector<char>& buffer) {
-    const std::vector<char> filler(static_cast<size_t>(layout.fillerBytes), '\0');
-    uint32_t crc = payload::Crc32(0, filler.data(), filler.size());
-    for (const PlannedEntry& entry : entries) {
-        const std::vector<char> header = HeaderOf(entry);
-        crc = payload::Crc32(crc, header.data(), header.size());
-        InputFile source = OpenSource(entry, payloadFolder);
-        for (uint64_t at = 0; at < entry.size;) {
-            const size_t piece = static_cast<size_t>(std::min<uint64_t>(entry.size - at, buffer.size()));
-            source.ReadAt(at, buffer.data(), piece);
-            crc = payload::Crc32(crc, buffer.data(), piece);
-            at += piece;
-        }
-    }
-    const std::vector<char> table = TableOf(layout);
-    return payload::Crc32(crc, table.data(), table.size());
+    if (crc) crc->Add(header.data(), header.size());
+    out.Append(source, 0, entry.size, buffer, &progress, crc);
 }
 
 // The checksum of everything after the stub, in the block the stub reserves.
@@ -90,30 +71,33 @@ void FillBlock(OutputFile& out, uint64_t blockPosition, uint64_t archiveLength, 
     out.WriteAt(blockPosition + payload::kIntegrityMarkerSize, fields, sizeof fields);
 }
 
-// The sum needs the bytes, which a copy inside the kernel never shows, so it
-// reads the files again on a thread of its own, on the other processor, while
-// this one copies; each side has half of the one copy buffer.
+// The sum of everything after the stub goes along with the writes: a second
+// thread sums each mapped piece while this one writes it.
 void WriteInstaller(const BuildOptions& options, const std::vector<PlannedEntry>& entries, InputFile& stub,
                     const std::optional<uint64_t>& blockPosition, const Layout& layout, const std::string& path,
                     std::ostream& progressOut) {
-    std::vector<char> buffer(kCopyBufferSize / 2), sumBuffer(kCopyBufferSize / 2);
-    std::future<uint32_t> sum;
-    if (blockPosition)
-        sum = std::async(std::launch::async, [&] { return SumArchive(entries, options.payload, layout, sumBuffer); });
+    std::vector<char> buffer(kCopyBufferSize);
+    std::optional<ParallelCrc> crc;
+    if (blockPosition) crc.emplace();
+    ParallelCrc* sum = crc ? &*crc : nullptr;
 
     OutputFile out(path);
     out.Append(stub, 0, stub.Length(), buffer, nullptr);
     const std::vector<char> filler(static_cast<size_t>(layout.fillerBytes), '\0');
     out.Write(filler.data(), filler.size());
+    if (sum) sum->Add(filler.data(), filler.size());
 
     uint64_t dataBytes = 0;
     for (const PlannedEntry& entry : entries) dataBytes += entry.size;
     Progress progress(progressOut, "packed", dataBytes);
-    for (const PlannedEntry& entry : entries) WriteEntry(entry, options.payload, out, buffer, progress);
+    for (const PlannedEntry& entry : entries) WriteEntry(entry, options, out, buffer, progress, sum);
 
     const std::vector<char> table = TableOf(layout);
     out.Write(table.data(), table.size());
-    if (blockPosition) FillBlock(out, *blockPosition, layout.length - stub.Length(), sum.get());
+    if (sum) {
+        sum->Add(table.data(), table.size());
+        FillBlock(out, *blockPosition, layout.length - stub.Length(), sum->Value());
+    }
     out.Close();
 }
 
@@ -124,7 +108,7 @@ void BuildInstaller(const BuildOptions& options, std::ostream& progressOut) {
     const Plan plan = PlanPayload(ListPayloadFolder(options.payload), options.codePage);
     if (!plan.Ok()) throw Failure(Lines(plan.problems));
 
-    InputFile stub(options.stub);
+    InputFile stub(options.stub, options.mapWindowSize);
     const auto blockPosition = [&] {
         std::vector<char> buffer(kCopyBufferSize);
         return FindBlock(stub, stub.Length(), buffer);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "code_page.h"
+#include "file_system.h"
 
 namespace setuppack {
 
@@ -13,6 +14,7 @@ struct BuildOptions {
     std::string payload;
     std::string out;
     std::optional<CodePage> codePage;
+    size_t mapWindowSize = kMapWindowSize;  // 0 reads the inputs through buffers only
 };
 
 // Throws Failure (listing every problem, one a line) or FileError.

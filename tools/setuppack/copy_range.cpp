@@ -8,8 +8,14 @@ namespace setuppack {
 
 void CopyRange(const CopySteps& steps, uint64_t position, uint64_t size, std::vector<char>& buffer,
                Progress* progress) {
-    // The kernel copies in pieces of the buffer's size too, so progress keeps its steps.
+    // Every way copies in pieces of the buffer's size, so progress keeps its steps.
     const uint64_t end = position + size;
+    while (position < end) {
+        const size_t written = steps.fromMapping(position, std::min<uint64_t>(end - position, buffer.size()));
+        if (written == 0) break;
+        position += written;
+        if (progress) progress->Advance(written);
+    }
     while (position < end) {
         const size_t piece = static_cast<size_t>(std::min<uint64_t>(end - position, buffer.size()));
         const size_t copied = steps.inKernel(position, piece);

@@ -1,6 +1,7 @@
 #pragma once
-// Copying a byte range from one open file to the end of another: inside the
-// kernel where the system can, through the one copy buffer where it cannot.
+// Copying a byte range from one open file to the end of another: written from
+// a mapping of the source where the system can map it, else inside the kernel
+// where it can, else through the one copy buffer.
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -14,6 +15,9 @@ class Progress;
 constexpr size_t kCopyBufferSize = 1024 * 1024;
 
 struct CopySteps {
+    // Writes up to size bytes of the source from position to the target from a
+    // mapping of the source; returns how many, 0 when it cannot map (the rest goes the other ways).
+    std::function<size_t(uint64_t position, uint64_t size)> fromMapping;
     // Copies up to size bytes from the source at position to the target inside
     // the kernel; returns how many, 0 when it cannot (the rest goes through the buffer).
     std::function<size_t(uint64_t position, size_t size)> inKernel;

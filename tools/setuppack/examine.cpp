@@ -147,8 +147,8 @@ void VerifyInstaller(const std::string& installer, const std::optional<std::stri
 }
 
 void ExtractInstaller(const std::string& installer, const std::string& outFolder,
-                      const std::optional<CodePage>& codePage, std::ostream& progressOut) {
-    InputFile file(installer);
+                      const std::optional<CodePage>& codePage, std::ostream& progressOut, size_t mapWindowSize) {
+    InputFile file(installer, mapWindowSize);
     // Every entry is checked before the first file is written.
     const std::vector<payload::Entry> entries = CheckedEntries(file, codePage);
     uint64_t dataBytes = 0;

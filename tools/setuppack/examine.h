@@ -7,11 +7,10 @@
 #include <vector>
 
 #include "code_page.h"
+#include "file_system.h"
 #include "payload/archive_format.h"
 
 namespace setuppack {
-
-class InputFile;
 
 // Every entry of the archive, after all of them passed the checks; throws Failure otherwise.
 std::vector<payload::Entry> CheckedEntries(InputFile& installer, const std::optional<CodePage>& codePage);
@@ -22,7 +21,9 @@ void ListInstaller(const std::string& installer, const std::optional<CodePage>& 
                    std::ostream& err);
 void VerifyInstaller(const std::string& installer, const std::optional<std::string>& payloadFolder,
                      const std::optional<CodePage>& codePage, std::ostream& out);
+// mapWindowSize 0 reads the installer through the buffer only.
 void ExtractInstaller(const std::string& installer, const std::string& outFolder,
-                      const std::optional<CodePage>& codePage, std::ostream& progressOut);
+                      const std::optional<CodePage>& codePage, std::ostream& progressOut,
+                      size_t mapWindowSize = kMapWindowSize);
 
 }  // namespace setuppack

@@ -7,6 +7,8 @@
 
 #include "copy_range.h"
 #include "errors.h"
+#include "parallel_crc.h"
+#include "payload/integrity.h"
 
 namespace fs = std::filesystem;
 
@@ -30,14 +32,70 @@ SystemFile OpenRegularFile(const std::string& path) {
 
 }  // namespace
 
-InputFile::InputFile(const std::string& path) : path_(path), file_(OpenRegularFile(path)) {
+InputFile::InputFile(const std::string& path, size_t mapWindowSize)
+    : path_(path), file_(OpenRegularFile(path)), mapWindowSize_(mapWindowSize) {
     const auto length = file_.Length();
     if (!length) Fail(path, "cannot get the file size");
     length_ = *length;
 }
 
+void InputFile::FailShort() const { Fail(path_, "read failed or the file is shorter than expected"); }
+
+bool InputFile::StillHolds(uint64_t end) const {
+    const auto length = file_.Length();
+    return length && *length >= end;
+}
+
 void InputFile::ReadAt(uint64_t position, void* buffer, size_t size) {
-    if (!file_.ReadAt(position, buffer, size)) Fail(path_, "read failed or the file is shorter than expected");
+    if (!file_.ReadAt(position, buffer, size)) FailShort();
+}
+
+MappedBytes InputFile::Mapped(uint64_t position, uint64_t size) {
+    if (mapWindowSize_ == 0 || position >= length_) return {};
+    const uint64_t start = position / mapWindowSize_ * mapWindowSize_;
+    if (!window_.IsMapped() || windowStart_ != start) {
+        window_ = MappedView();  // one window at a time
+        window_ = file_.Map(start, static_cast<size_t>(std::min<uint64_t>(mapWindowSize_, length_ - start)));
+        windowStart_ = start;
+        if (!window_.IsMapped()) {
+            mapWindowSize_ = 0;  // a file the system cannot map goes through buffers from here on
+            return {};
+        }
+    }
+    const uint64_t offset = position - start;
+    const auto piece = static_cast<size_t>(std::min<uint64_t>(size, window_.Size() - offset));
+    return {position, window_.Data() + offset, piece};
+}
+
+uint32_t InputFile::SumMapped(uint32_t crc, const MappedBytes& bytes) {
+    struct Summing {
+        uint32_t crc;
+        const MappedBytes& bytes;
+    } summing{crc, bytes};
+    const bool read = ReadMappedBytes(
+        [](void* context) {
+            auto& s = *static_cast<Summing*>(context);
+            s.crc = payload::Crc32(s.crc, s.bytes.data, s.bytes.size);
+        },
+        &summing);
+    if (!read) FailShort();
+    return summing.crc;
+}
+
+uint32_t InputFile::Sum(uint32_t crc, uint64_t position, uint64_t size, std::vector<char>& buffer) {
+    for (const uint64_t end = position + size; position < end;) {
+        const MappedBytes bytes = Mapped(position, end - position);
+        if (bytes.size > 0) {
+            crc = SumMapped(crc, bytes);
+            position += bytes.size;
+            continue;
+        }
+        const auto piece = static_cast<size_t>(std::min<uint64_t>(end - position, buffer.size()));
+        ReadAt(position, buffer.data(), piece);
+        crc = payload::Crc32(crc, buffer.data(), piece);
+        position += piece;
+    }
+    return crc;
 }
 
 void InputFile::Read(void* buffer, size_t size) {
@@ -53,16 +111,37 @@ void OutputFile::Write(const void* buffer, size_t size) {
     if (!file_.Write(buffer, size)) Fail(path_, "write failed");
 }
 
+void OutputFile::WriteMapped(InputFile& source, const MappedBytes& bytes) {
+    // A write from pages that vanished because the source shrank fails (EFAULT) without a signal.
+    if (file_.Write(bytes.data, bytes.size)) return;
+    if (!source.StillHolds(bytes.position + bytes.size)) source.FailShort();
+    Fail(path_, "write failed");
+}
+
 void OutputFile::WriteAt(uint64_t position, const void* buffer, size_t size) {
     if (!file_.WriteAt(position, buffer, size)) Fail(path_, "write failed");
 }
 
 void OutputFile::Append(InputFile& source, uint64_t position, uint64_t size, std::vector<char>& buffer,
-                        Progress* progress) {
+                        Progress* progress, ParallelCrc* crc) {
     const CopySteps steps = {
-        [&](uint64_t at, size_t piece) { return file_.CopyInKernel(source.file_, at, piece); },
+        [&](uint64_t at, uint64_t piece) -> size_t {
+            const MappedBytes bytes = source.Mapped(at, piece);
+            if (bytes.size == 0) return 0;
+            const auto write = [&] { WriteMapped(source, bytes); };
+            if (crc)
+                crc->Add([&] { return source.SumMapped(0, bytes); }, bytes.size, write);
+            else
+                write();
+            return bytes.size;
+        },
+        // A copy inside the kernel never shows the bytes to sum.
+        [&](uint64_t at, size_t piece) { return crc ? 0 : file_.CopyInKernel(source.file_, at, piece); },
         [&](uint64_t at, char* bytes, size_t piece) { source.ReadAt(at, bytes, piece); },
-        [&](const char* bytes, size_t piece) { Write(bytes, piece); },
+        [&](const char* bytes, size_t piece) {
+            Write(bytes, piece);
+            if (crc) crc->Add(bytes, piece);
+        },
     };
     CopyRange(steps, position, size, buffer, progress);
 }

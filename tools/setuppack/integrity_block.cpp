@@ -56,7 +56,9 @@ IntegrityReport ReportIntegrity(InputFile& installer, uint64_t stubLength, std::
     installer.ReadAt(*position + payload::kIntegrityMarkerSize, fields, sizeof fields);
     const payload::IntegrityBlock block = payload::ReadIntegrityFields(fields);
     if (!block.Stored()) return {{}, "no checksum: the integrity block is empty"};
-    const payload::IntegrityResult result = payload::CheckIntegrity(installer, block);
+    const payload::IntegrityResult result = payload::CheckIntegrity(installer, block, [&](payload::ByteRange range) {
+        return installer.Sum(0, range.begin, range.end - range.begin, buffer);
+    });
     const std::string stored = "CRC-32 " + Hex(block.crc) + " of " + std::to_string(block.archiveLength) + " bytes";
     if (result.status == payload::IntegrityStatus::Damaged)
         return {result, "checksum " + stored + " does not match: " + result.reason};

@@ -2,10 +2,14 @@
 
 #include <fcntl.h>
 #include <iconv.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csetjmp>
+#include <csignal>
+#include <mutex>
 #include <utility>
 
 namespace setuppack {
@@ -58,6 +62,29 @@ bool Whole(Byte* bytes, size_t size, Step step) {
     return true;
 }
 
+// A page of a mapped file that shrank raises SIGBUS when it is read. The
+// handler can reach nothing but static storage: the thread's own place to
+// jump back to while it reads mapped bytes, and the handler it replaced.
+thread_local sigjmp_buf* busFaultReturn = nullptr;
+struct sigaction previousBusFaultAction;
+
+void OnBusFault(int, siginfo_t*, void*) {
+    if (busFaultReturn) siglongjmp(*busFaultReturn, 1);
+    // Not a read of ours: the fault repeats under the handler there was before.
+    sigaction(SIGBUS, &previousBusFaultAction, nullptr);
+}
+
+void CatchBusFaults() {
+    static std::once_flag installed;
+    std::call_once(installed, [] {
+        struct sigaction action {};
+        action.sa_sigaction = OnBusFault;
+        action.sa_flags = SA_SIGINFO;
+        sigemptyset(&action.sa_mask);
+        sigaction(SIGBUS, &action, &previousBusFaultAction);
+    });
+}
+
 std::string IconvName(unsigned codePage) { return "CP" + std::to_string(codePage); }
 
 std::optional<std::string> Convert(const std::string& input, const std::string& to, const std::string& from) {
@@ -67,6 +94,19 @@ std::optional<std::string> Convert(const std::string& input, const std::string& 
 }
 
 }  // namespace
+
+bool ReadMappedBytes(void (*read)(void*), void* context) {
+    CatchBusFaults();
+    sigjmp_buf faulted;
+    if (sigsetjmp(faulted, 1) != 0) {  // the signal mask comes back with the jump
+        busFaultReturn = nullptr;
+        return false;
+    }
+    busFaultReturn = &faulted;
+    read(context);
+    busFaultReturn = nullptr;
+    return true;
+}
 
 std::vector<std::string> Utf8Arguments(int argc, char** argv) { return std::vector<std::string>(argv + 1, argv + argc); }
 
@@ -119,6 +159,20 @@ size_t SystemFile::CopyInKernel(SystemFile& source, uint64_t position, size_t si
         if (done < 0 && errno == EINTR) continue;
         return done < 0 ? 0 : static_cast<size_t>(done);
     }
+}
+
+MappedView SystemFile::Map(uint64_t position, size_t size) const {
+    if (size == 0) return MappedView();
+    void* address = mmap(nullptr, size, PROT_READ, MAP_SHARED | MAP_POPULATE, Fd(handle_), static_cast<off_t>(position));
+    if (address == MAP_FAILED) return MappedView();
+    madvise(address, size, MADV_SEQUENTIAL);
+    return MappedView(static_cast<const char*>(address), size);
+}
+
+void MappedView::Unmap() {
+    if (data_) munmap(const_cast<char*>(data_), size_);
+    data_ = nullptr;
+    size_ = 0;
 }
 
 }  // namespace setuppack

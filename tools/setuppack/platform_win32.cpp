@@ -137,4 +137,17 @@ bool SystemFile::Close() {
 // Windows has no call that copies a range between open files: the buffer loop does it.
 size_t SystemFile::CopyInKernel(SystemFile&, uint64_t, size_t) { return 0; }
 
+// Not mapped on Windows: its packer copies through the buffer, as before.
+MappedView SystemFile::Map(uint64_t, size_t) const { return MappedView(); }
+
+void MappedView::Unmap() {
+    data_ = nullptr;
+    size_ = 0;
+}
+
+bool ReadMappedBytes(void (*read)(void*), void* context) {
+    read(context);
+    return true;
+}
+
 }  // namespace setuppack

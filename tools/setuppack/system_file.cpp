@@ -1,4 +1,4 @@
-// What a SystemFile does the same way on every system: it owns its handle.
+// What a SystemFile and a MappedView do the same way on every system: each owns what it holds.
 #include <utility>
 
 #include "platform.h"
@@ -16,5 +16,19 @@ SystemFile& SystemFile::operator=(SystemFile&& other) noexcept {
 }
 
 SystemFile::~SystemFile() { Close(); }
+
+MappedView::MappedView(MappedView&& other) noexcept
+    : data_(std::exchange(other.data_, nullptr)), size_(std::exchange(other.size_, 0)) {}
+
+MappedView& MappedView::operator=(MappedView&& other) noexcept {
+    if (this != &other) {
+        Unmap();
+        data_ = std::exchange(other.data_, nullptr);
+        size_ = std::exchange(other.size_, 0);
+    }
+    return *this;
+}
+
+MappedView::~MappedView() { Unmap(); }
 
 }  // namespace setuppack

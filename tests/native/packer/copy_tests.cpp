@@ -1,5 +1,5 @@
-// Copying entries: inside the kernel where it can, through the buffer from the
-// first piece it refuses, on one file system and across two.
+// Copying entries: from a mapping, inside the kernel, or through the buffer,
+// each way from the first piece the one before refuses, on one file system and across two.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -17,25 +17,31 @@ namespace {
 using namespace packer_test;
 
 struct CopyCase {
-    const char* kernel;
+    const char* what;
+    size_t mappedPieces;  // how many pieces come from a mapping before it fails
     size_t kernelPieces;  // how many pieces the kernel copies before it refuses
-    size_t kernelShortBy;  // bytes each kernel piece falls short of what was asked
+    size_t shortBy;       // bytes each such piece falls short of what was asked (a window's end)
 };
 
-TEST(CopyRange, FallsBackToTheBufferAtTheFirstPieceTheKernelRefuses) {
+TEST(CopyRange, GoesOnTheNextWayAtTheFirstPieceAWayRefuses) {
     const Bytes source = RandomBytes(100000, 11);
     const uint64_t start = 1234, size = 90001;
-    for (const CopyCase& c : {CopyCase{"refuses at once", 0, 0}, CopyCase{"copies short pieces, then refuses", 3, 777},
-                              CopyCase{"copies everything", 1000, 0}}) {
+    for (const CopyCase& c :
+         {CopyCase{"neither maps nor copies in the kernel", 0, 0, 0}, CopyCase{"maps everything", 1000, 0, 0},
+          CopyCase{"maps short pieces, then the kernel copies everything", 3, 1000, 777},
+          CopyCase{"the kernel copies short pieces, then refuses", 0, 3, 777},
+          CopyCase{"maps, the kernel copies, the buffer does the rest", 2, 2, 1000}}) {
         Bytes target;
-        size_t kernelCalls = 0;
+        size_t mappedCalls = 0, kernelCalls = 0;
+        const auto piece = [&](size_t& calls, size_t pieces, uint64_t position, uint64_t asked) -> size_t {
+            if (calls++ >= pieces) return 0;
+            const auto copied = static_cast<size_t>(asked > c.shortBy ? asked - c.shortBy : asked);
+            target.insert(target.end(), source.begin() + position, source.begin() + position + copied);
+            return copied;
+        };
         const setuppack::CopySteps steps = {
-            [&](uint64_t position, size_t piece) -> size_t {
-                if (kernelCalls++ >= c.kernelPieces) return 0;
-                const size_t copied = piece > c.kernelShortBy ? piece - c.kernelShortBy : piece;
-                target.insert(target.end(), source.begin() + position, source.begin() + position + copied);
-                return copied;
-            },
+            [&](uint64_t position, uint64_t asked) { return piece(mappedCalls, c.mappedPieces, position, asked); },
+            [&](uint64_t position, size_t asked) { return piece(kernelCalls, c.kernelPieces, position, asked); },
             [&](uint64_t position, char* buffer, size_t piece) { std::memcpy(buffer, source.data() + position, piece); },
             [&](const char* buffer, size_t piece) { target.insert(target.end(), buffer, buffer + piece); },
         };
@@ -43,10 +49,10 @@ TEST(CopyRange, FallsBackToTheBufferAtTheFirstPieceTheKernelRefuses) {
         std::ostringstream progressOut;
         setuppack::Progress progress(progressOut, "copied", size);
         setuppack::CopyRange(steps, start, size, buffer, &progress);
-        EXPECT_EQ(target, Bytes(source.begin() + start, source.begin() + start + size)) << c.kernel;
-        if (c.kernelPieces == 0) {
-            EXPECT_EQ(kernelCalls, 1u) << c.kernel;  // refused once, never asked again
-        }
+        EXPECT_EQ(target, Bytes(source.begin() + start, source.begin() + start + size)) << c.what;
+        // A way that refused once is never asked again.
+        EXPECT_LE(mappedCalls, c.mappedPieces + 1) << c.what;
+        EXPECT_LE(kernelCalls, c.kernelPieces + 1) << c.what;
     }
 }
 
