@@ -99,16 +99,19 @@ void MainDialog::OnUsbDriver() {
 // misleading message.
 bool MainDialog::PayloadIntact(const payload::ExtractSource& source, const win::MessageSink& show) const {
     const texts::MessageSet& messages = texts::MessageSetFor(Language());
+    const plan::LogSink& log = seams_.install.log;
     if (!win::OwnExecutablePathHeldInAnsi()) {
+        plan::Note(log, "stopped: the code page cannot hold the setup folder's path");
         show(messages.setupFolderUnheld);
         return false;
     }
-    payload::IntegrityStatus status;
+    payload::IntegrityResult integrity;
     {
         win::WaitCursor waitCursor;
-        status = payload::CheckPayloadIntegrity(source).status;
+        integrity = payload::CheckPayloadIntegrity(source);
     }
-    if (status != payload::IntegrityStatus::Damaged) return true;
+    if (integrity.status != payload::IntegrityStatus::Damaged) return true;
+    plan::Note(log, "stopped: the setup is damaged: " + integrity.reason);
     show(messages.setupDamaged);
     return false;
 }

@@ -6,6 +6,7 @@
 #include "app/main_dialog_win32.h"
 #include "app/setup_config.h"
 #include "app/setup_config_win32.h"
+#include "plan/run_log_win32.h"
 #include "win/file_win32.h"
 #include "win/text_win32.h"
 
@@ -34,8 +35,11 @@ int RunSetupProgram() {
     std::string setupFolder = SetupFolderOf(win::OwnExecutablePath(), win::AnsiLeadByte);
     LoadSetupConfig(setupFolder + kSetupConfigFileName, config.productName, config.languageCode);
 
+    plan::RunLogFile log;
+    for (const std::string& line : plan::RunStartLines()) log.Write(line);
     CommandSeams seams;
     seams.install.setupFolder = setupFolder;
+    seams.install.log = seams.driver.log = log.Sink();
     MainDialog dialog(std::move(seams));
     dialog.SetProductName(config.productName);
     dialog.SetLanguageCode({ClampLanguageCode(config.languageCode)});

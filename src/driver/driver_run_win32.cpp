@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "plan/plan_executor_win32.h"
+#include "plan/run_log_win32.h"
 #include "win/sent_messages_win32.h"
 #include "win/text_win32.h"
 
@@ -10,13 +11,18 @@ namespace driver {
 
 void RunDriverInstall(ui::ProgressDialog& window, const DriverSeams& seams) {
     const ProgressPacing pacing;
-    const plan::Plan plan = PlanDriverRun(ReadDriverRunFacts(seams.system), pacing.stepCount, win::AnsiLeadByte);
+    const DriverRunFacts facts = ReadDriverRunFacts(seams.system);
+    plan::Note(seams.log, "install the USB driver; system folder " +
+                              (facts.systemFolder ? plan::LogText(*facts.systemFolder) : std::string("unknown")));
+    const plan::Plan plan = PlanDriverRun(facts, pacing.stepCount, win::AnsiLeadByte);
     window.SetTask([&](HWND owner) {
         plan::ExecutorSeams executor;
         executor.extractSource = seams.extractSource;
         executor.say = seams.showMessage ? seams.showMessage : win::MessageBoxesOver(owner);
         executor.waitTurn = seams.pause ? seams.pause : [pacing] { SpinProgressPause(pacing); };
+        executor.log = seams.log;
         const plan::InstallOutcome outcome = plan::ApplyPlan(plan, executor, &window);
+        plan::Note(seams.log, plan::OutcomeLine(outcome, {}));
         if (!outcome.succeeded && !outcome.message.empty()) executor.say(outcome.message);
     });
     window.Run();

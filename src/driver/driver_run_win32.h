@@ -7,6 +7,7 @@
 #include "driver/driver_progress.h"
 #include "driver/system_facts_win32.h"
 #include "payload/extract_win32.h"
+#include "plan/run_log.h"
 #include "ui/progress_dialog_win32.h"
 #include "win/message_box_win32.h"
 
@@ -18,6 +19,7 @@ struct DriverSeams {
     payload::ExtractSource extractSource;  // default: this program's own archive
     win::MessageSink showMessage;          // default: the standard message box over the main window
     std::function<void()> pause;           // after each wait turn the installer outlived; default: the random pause
+    plan::LogSink log;                     // the system folder, every step and the outcome; default: nowhere
 };
 
 // Runs in window (shown for the run, then removed). A file-layer error of the

@@ -5,6 +5,7 @@
 #include "install/install_path_dialog_win32.h"
 #include "install/product_plan.h"
 #include "plan/plan_executor_win32.h"
+#include "plan/run_log_win32.h"
 #include "plugins/plugin_installers_win32.h"
 #include "texts/message_set.h"
 #include "ui/busy_dialog_win32.h"
@@ -33,13 +34,12 @@ InstallOutcome InstallProduct(const InstallRequest& request, const std::string& 
     return plan::ApplyPlan(PlanProductInstall(inputs), executor);
 }
 
-}  // namespace
-
-InstallOutcome RunInstaller(const InstallRequest& request, const std::string& productName,
+InstallOutcome InstallerFor(const InstallRequest& request, const std::string& productName,
                             const InstallSeams& seams) {
     if (auto refusal = plan::PathRefusal(request)) return *refusal;
     plan::ExecutorSeams executor;
     executor.extractSource = seams.extractSource;
+    executor.log = seams.log;
     switch (request.type) {
     case InstallType::Product: return InstallProduct(request, productName, seams, executor);
     case InstallType::CorelDraw: return plugins::InstallCorelDraw(request, seams.setupFolder, executor);
@@ -47,6 +47,16 @@ InstallOutcome RunInstaller(const InstallRequest& request, const std::string& pr
     case InstallType::Illustrator: return plugins::InstallIllustrator(request, seams.setupFolder, executor);
     }
     return {};
+}
+
+}  // namespace
+
+InstallOutcome RunInstaller(const InstallRequest& request, const std::string& productName,
+                            const InstallSeams& seams) {
+    plan::Note(seams.log, plan::RequestLine(request, plan::LogText(request.path)));
+    const InstallOutcome outcome = InstallerFor(request, productName, seams);
+    plan::Note(seams.log, plan::OutcomeLine(outcome, texts::SuccessMessageFor(request.language)));
+    return outcome;
 }
 
 void RunInstallCommand(HWND mainWindow, InstallType type, texts::LanguageIndex language,

@@ -9,6 +9,7 @@
 
 #include "payload/extract_win32.h"
 #include "plan/install_request.h"
+#include "plan/run_log.h"
 #include "win/message_box_win32.h"
 
 namespace install {
@@ -19,6 +20,7 @@ struct InstallSeams {
     std::string setupFolder;  // holds the supplied folders; ends in a backslash
     payload::ExtractSource extractSource;
     std::function<std::optional<std::string>(int csidl)> shellFolder;
+    plan::LogSink log;  // the request, every step and the outcome; default: nowhere
 };
 
 // The installer of the request's type, run on the real system. The product

@@ -7,6 +7,7 @@
 #include "plan/folder_ops_win32.h"
 #include "plan/process_win32.h"
 #include "plan/profile_file_win32.h"
+#include "plan/run_log_win32.h"
 #include "plan/shortcut_win32.h"
 #include "plan/wait_progress.h"
 #include "win/sent_messages_win32.h"
@@ -66,19 +67,24 @@ public:
                 Report(step, {StepStatus::Skipped, 0});
                 continue;
             }
-            switch (step.kind) {
-            case StepKind::ExtractProduct:
-            case StepKind::ExtractDriver:
-                if (!Extract(step)) return {false, step.message};
-                break;
-            case StepKind::ShowMessageAndStop: Report(step, {}); return {false, step.message};
-            case StepKind::SetResult:
-                outcome.succeeded = true;
-                Report(step, {});
-                break;
-            case StepKind::StartAndWait: skipNext = !StartAndWait(step); break;
-            case StepKind::StartProgram: Start(step); break;
-            default: Report(step, ApplyUnchecked(step));
+            try {
+                switch (step.kind) {
+                case StepKind::ExtractProduct:
+                case StepKind::ExtractDriver:
+                    if (!Extract(step)) return {false, step.message};
+                    break;
+                case StepKind::ShowMessageAndStop: Report(step, {}); return {false, step.message};
+                case StepKind::SetResult:
+                    outcome.succeeded = true;
+                    Report(step, {});
+                    break;
+                case StepKind::StartAndWait: skipNext = !StartAndWait(step); break;
+                case StepKind::StartProgram: Start(step); break;
+                default: Report(step, ApplyUnchecked(step));
+                }
+            } catch (const win::FileError& error) {
+                Note(seams_.log, StepLogLine(step, {StepStatus::Failed, error.code()}) + ": " + LogText(error.path()));
+                throw;
             }
         }
         return outcome;
@@ -87,6 +93,7 @@ public:
 private:
     void Report(const Step& step, const StepResult& result) const {
         if (observer_) observer_->StepApplied(step, result);
+        Note(seams_.log, StepLogLine(step, result));
     }
 
     void Say(const std::string& message) const {

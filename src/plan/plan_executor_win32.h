@@ -8,6 +8,7 @@
 #include "plan/install_request.h"
 #include "plan/plan.h"
 #include "plan/plan_observer.h"
+#include "plan/run_log.h"
 #include "win/message_box_win32.h"
 
 namespace plan {
@@ -17,6 +18,7 @@ struct ExecutorSeams {
     payload::ExtractSource extractSource;  // default: this program's archive
     win::MessageSink say;                  // where a failed start says so; default: a message box without owner
     std::function<void()> waitTurn;        // after each wait turn the program outlived; default: nothing
+    LogSink log;                           // a line for every step applied; default: nowhere
 };
 
 // Steps run in order; a failed extraction or a message step stops the plan

@@ -20,8 +20,7 @@ HRESULT SaveLink(IShellLinkA* link, const std::string& linkFile) {
     if (::MultiByteToWideChar(CP_ACP, 0, linkFile.c_str(), -1, path, kLinkPathCapacity) == 0) {
         return HRESULT_FROM_WIN32(ERROR_FILENAME_EXCED_RANGE);
     }
-    file->Save(path, TRUE);
-    return result;
+    return file->Save(path, TRUE);
 }
 
 HRESULT WriteLink(const std::string& target, const std::string& linkFile, const std::string& description,

@@ -1,8 +1,8 @@
 #pragma once
 // Shortcut (.lnk) files written through the shell-link object. Every string is
-// ANSI (system code page). The result is the shell link's save-interface
-// request: a save that fails afterwards (missing folder, no rights) still
-// returns success, so callers need not examine it.
+// ANSI (system code page). The result is the first failure of making the link,
+// asking for its save interface or saving it (a missing folder, no rights):
+// the installation does not stop for it, but its log names it.
 #include <windows.h>
 
 #include <string>

@@ -5,6 +5,7 @@
 #include "plugins/host_probe_win32.h"
 #include "plugins/illustrator_plan.h"
 #include "plugins/registry_win32.h"
+#include "plan/run_log_win32.h"
 #include "win/text_win32.h"
 #include "win/wow64_win32.h"
 
@@ -12,6 +13,10 @@ namespace plugins {
 namespace {
 
 constexpr const char* kCorelLocationValue = "Destination";
+
+std::string FolderFact(const std::string& folder, bool exists) {
+    return (exists ? "folder found: " : "no folder ") + plan::LogText(folder);
+}
 
 std::optional<std::string> FindCorelDestination(int versionIndex) {
     for (const RegistryLookup& lookup : CorelLookups(versionIndex, win::IsRunningOnWow64())) {
@@ -38,8 +43,12 @@ plan::InstallOutcome InstallCorelDraw(const plan::InstallRequest& request, const
     CorelFacts facts;
     if (inputs.findHost) {
         facts.destination = FindCorelDestination(inputs.versionIndex);
+        plan::Note(seams.log, facts.destination ? "CorelDRAW registered in " + plan::LogText(*facts.destination)
+                                                : std::string("no CorelDRAW registered for this version"));
     } else {
-        facts.programFolderExists = IsExistingFolder(CorelProgramFolderToTest(inputs));
+        const std::string folder = CorelProgramFolderToTest(inputs);
+        facts.programFolderExists = IsExistingFolder(folder);
+        plan::Note(seams.log, FolderFact(folder, facts.programFolderExists));
     }
     return plan::ApplyPlan(PlanCorelInstall(inputs, facts), seams);
 }
@@ -50,8 +59,14 @@ plan::InstallOutcome InstallAutoCad(const plan::InstallRequest& request, const s
     AutoCadFacts facts;
     if (inputs.findHost) {
         facts.locations = FindAutoCadLocations();
+        if (!facts.locations) plan::Note(seams.log, "no AutoCAD registered");
+        for (const std::string& location : facts.locations.value_or(std::vector<std::string>{})) {
+            plan::Note(seams.log, "AutoCAD registered in " + plan::LogText(location));
+        }
     } else {
-        facts.markerFound = AnythingNamed(AutoCadMarkerToTest(inputs));
+        const std::string marker = AutoCadMarkerToTest(inputs);
+        facts.markerFound = AnythingNamed(marker);
+        plan::Note(seams.log, (facts.markerFound ? "found " : "not found: ") + plan::LogText(marker));
     }
     return plan::ApplyPlan(PlanAutoCadInstall(inputs, facts), seams);
 }
@@ -63,6 +78,8 @@ plan::InstallOutcome InstallIllustrator(const plan::InstallRequest& request, con
     IllustratorFacts facts;
     facts.contentsExists = IsExistingFolder(folders.contents);
     facts.pluginsExists = facts.contentsExists && IsExistingFolder(folders.plugins);
+    plan::Note(seams.log, FolderFact(folders.contents, facts.contentsExists));
+    if (facts.contentsExists) plan::Note(seams.log, FolderFact(folders.plugins, facts.pluginsExists));
     return plan::ApplyPlan(PlanIllustratorInstall(inputs, facts), seams);
 }
 

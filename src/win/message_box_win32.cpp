@@ -8,6 +8,8 @@ namespace {
 
 std::wstring ApplicationTitle() { return FromAnsi(common::FileTitleOf(OwnExecutablePath(), AnsiLeadByte)); }
 
+}  // namespace
+
 std::wstring SystemReason(DWORD code) {
     wchar_t* buffer = nullptr;
     const DWORD length = ::FormatMessageW(
@@ -20,8 +22,6 @@ std::wstring SystemReason(DWORD code) {
     }
     return reason;
 }
-
-}  // namespace
 
 void ShowMessage(HWND owner, const std::wstring& text) {
     ::MessageBoxW(owner, text.c_str(), ApplicationTitle().c_str(), MB_OK | MB_ICONEXCLAMATION);

@@ -19,6 +19,9 @@ using MessageSink = std::function<void(const std::string& utf8Text)>;
 // The standard message box over owner.
 MessageSink MessageBoxesOver(HWND owner);
 
+// The system's text for an error code (a Windows error or an HRESULT).
+std::wstring SystemReason(DWORD code);
+
 // What a file-layer error tells the user: the file, then the system's reason.
 std::wstring FileErrorText(const FileError& error);
 

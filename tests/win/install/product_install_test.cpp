@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -220,6 +221,23 @@ TEST_F(ProductInstall, AWindowOfTheCommandAnswersThroughoutALongInstallationAndA
     EXPECT_EQ(commands, 1);
     EXPECT_TRUE(outcome.succeeded);
     EXPECT_EQ(Installed("VRXRes\\299.dat"), "supplied");
+}
+
+TEST_F(ProductInstall, TheLogNamesTheShortcutThatCouldNotBeWrittenWhileTheInstallationSucceeds) {
+    std::vector<std::string> log;
+    seams.log = [&](const std::string& line) { log.push_back(line); };
+    seams.shellFolder = [this](int csidl) -> std::optional<std::string> {
+        return csidl == 0 ? scratch / "no desktop" : programs;
+    };
+    Install();
+    EXPECT_TRUE(outcome.succeeded);
+    ASSERT_GE(log.size(), 3u);
+    EXPECT_EQ(log.front(), "install Product, language row 2, path \"" + target + "\", auto no, version row -1");
+    EXPECT_EQ(log.back(), "outcome: succeeded, says \"Install OK!\"");
+    const std::string link = "failed  shortcut " + scratch / "no desktop\\BeamDraft.lnk -> ";
+    const auto failed = std::find_if(log.begin(), log.end(), [&](const std::string& line) { return line.rfind(link, 0) == 0; });
+    ASSERT_NE(failed, log.end()) << ::testing::PrintToString(log);
+    EXPECT_NE(failed->find("(error 0x8007"), std::string::npos) << *failed;
 }
 
 }  // namespace

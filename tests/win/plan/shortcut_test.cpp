@@ -69,10 +69,10 @@ TEST_F(ShortcutTest, AMissingIconStillWritesAndASecondCallReplacesTheLink) {
               (std::vector<std::string>{"BEAMDRAFT.EXE", "BEAMDRAFT.ICO", "BEAMDRAFT.LNK", "UNINST.EXE"}));
 }
 
-TEST_F(ShortcutTest, ALinkInAMissingFolderWritesNothingAndStillSucceeds) {
+TEST_F(ShortcutTest, ALinkInAMissingFolderWritesNothingAndSaysSo) {
     const std::string missing = folder / "Missing\\BeamDraft.lnk";
-    EXPECT_EQ(CreateLinkWithIcon(target, missing, target, icon), S_OK);
-    EXPECT_EQ(CreateLink(target, missing, target), S_OK);
+    EXPECT_TRUE(FAILED(CreateLinkWithIcon(target, missing, target, icon)));
+    EXPECT_TRUE(FAILED(CreateLink(target, missing, target)));
     EXPECT_FALSE(Exists(folder / "Missing"));
 }
 
