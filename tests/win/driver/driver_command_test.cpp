@@ -53,6 +53,7 @@ protected:
     std::vector<std::string> messages;
     std::vector<ShownWindow> shown;
     std::function<void()> onMessage = [] {};
+    std::vector<std::string> log;
     app::MainDialog main{Seams()};
 
 private:
@@ -61,6 +62,7 @@ private:
         seams.driver.system.systemFolder = [this] { return std::optional<std::string>(systemFolder); };
         // No archive: the run stops at its first message, while its window is up.
         seams.driver.extractSource.archivePath = scratch / "missing.exe";
+        seams.driver.log = [this](const std::string& line) { log.push_back(line); };
         seams.driver.showMessage = [this](const std::string& text) {
             messages.push_back(text);
             shown = OwnedWindows(main.Handle());
@@ -102,6 +104,17 @@ TEST_F(DriverCommand, AButtonCommandThatArrivesWhileTheRunWaitsIsIgnored) {
     EXPECT_EQ(messages, std::vector<std::string>{"error!"});
     ::SendMessageW(main.Handle(), WM_COMMAND, MAKEWPARAM(IDC_USB_DRIVER, BN_CLICKED), button);
     EXPECT_EQ(messages.size(), 2u) << "the next command runs";
+}
+
+TEST_F(DriverCommand, TheLogTellsTheLanguageTheSystemFolderTheFailedExtractionAndTheOutcome) {
+    ::SendMessageW(main.Item(IDC_LANGUAGE_LIST), CB_SETCURSEL, 2, 0);
+    ::SendMessageW(main.Handle(), WM_COMMAND, MAKEWPARAM(IDC_USB_DRIVER, BN_CLICKED),
+                   reinterpret_cast<LPARAM>(main.Item(IDC_USB_DRIVER)));
+    ASSERT_EQ(log.size(), 4u) << ::testing::PrintToString(log);
+    EXPECT_EQ(log[0], "install the USB driver, language row 2");
+    EXPECT_EQ(log[1], "system folder: " + systemFolder);
+    EXPECT_EQ(log[2].rfind("failed  extract driver into " + systemFolder, 0), 0u) << log[2];
+    EXPECT_EQ(log[3], "outcome: stopped, says \"error!\"");
 }
 
 TEST(DriverPacing, ThePauseAnswersAMessageSentMeanwhile) {
