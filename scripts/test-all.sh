@@ -52,10 +52,12 @@ file build/win32/Setup.exe
 end_stage
 echo "the release suite in the emulated machine: starting in the background ($logs/release.log)"
 release_started=$(date +%s)
+rm -f "$logs/release.ended"
 # shellcheck disable=SC2016  # expanded by that shell
-setsid bash -c 'started=$(date +%s)
-  ./scripts/emu/build-image.sh && echo "emulated machine ready after $(($(date +%s) - started)) s" && tests/release/run.sh' \
-  >"$logs/release.log" 2>&1 &
+setsid bash -c 'started=$(date +%s) status=0
+  ./scripts/emu/build-image.sh && echo "emulated machine ready after $(($(date +%s) - started)) s" &&
+    tests/release/run.sh || status=$?
+  date +%s >"$1/release.ended"; exit "$status"' release "$logs" >"$logs/release.log" 2>&1 &
 release=$!
 
 stage "native tests under AddressSanitizer and UndefinedBehaviorSanitizer"
@@ -78,8 +80,9 @@ release_status=0
 wait "$release" || release_status=$?
 release=""
 cat "$logs/release.log"
-times+=("$(printf '%5d s  %s' $(($(date +%s) - release_started)) \
-  "the release suite in the emulated machine, beside the stages after the 32-bit build")")
+release_ended=$(cat "$logs/release.ended" 2>/dev/null || date +%s)
+times+=("$(printf '%5d s  %s' $((release_ended - release_started)) \
+  "the release suite in the emulated machine (waiting for its image included), beside the stages after the 32-bit build")")
 
 printf '\n== times\n'
 printf '%s\n' "${times[@]}"
