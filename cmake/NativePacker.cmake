@@ -1,15 +1,16 @@
-# The Windows builds pack their sample installers with the packer built for
-# this (Linux) machine from the same sources, as a sub-build of their own: it
-# is rebuilt whenever its sources change, whatever else has been built.
-include(ExternalProject)
-set(NATIVE_PACKER_DIR ${CMAKE_BINARY_DIR}/native-packer)
-set(SETUPPACK ${NATIVE_PACKER_DIR}/tools/setuppack/setuppack)
-ExternalProject_Add(native_packer
-  SOURCE_DIR ${PROJECT_SOURCE_DIR}
-  BINARY_DIR ${NATIVE_PACKER_DIR}
-  CMAKE_ARGS -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
-  BUILD_COMMAND ${CMAKE_COMMAND} --build . --target setuppack
-  INSTALL_COMMAND ""
-  BUILD_ALWAYS ON
-  BUILD_BYPRODUCTS ${SETUPPACK}
-  USES_TERMINAL_BUILD ON)
+# The Windows builds pack their sample installers with the packer that the
+# native preset builds for this (Linux) machine, named by SETUPPACK (the win32
+# and win64 presets name it): built once, by that preset. Missing or older
+# than its sources, it stops the build with the command that builds it.
+set(SETUPPACK "" CACHE FILEPATH "The packer built for this machine: the native preset's tools/setuppack/setuppack")
+set(native_packer_hint "build it first: cmake --preset native && cmake --build --preset native --target setuppack")
+if(NOT SETUPPACK)
+  message(FATAL_ERROR "SETUPPACK names no packer (the win32 and win64 presets name the native preset's); ${native_packer_hint}")
+elseif(NOT EXISTS ${SETUPPACK})
+  message(FATAL_ERROR "no native packer at ${SETUPPACK}: ${native_packer_hint}")
+endif()
+add_custom_target(native_packer
+  COMMAND ${CMAKE_COMMAND} -DSETUPPACK=${SETUPPACK} -DROOT=${PROJECT_SOURCE_DIR} "-DHINT=${native_packer_hint}"
+          -P ${CMAKE_CURRENT_LIST_DIR}/CheckNativePacker.cmake
+  COMMENT "Checking the native packer"
+  VERBATIM)

@@ -17,7 +17,7 @@ filler=$(mktemp)
 trap 'rm -f "$filler"' EXIT
 escapes=''
 for ((i = 0; i < 256; i++)); do printf -v octal '\\%03o' "$i"; escapes+=$octal; done
-printf "$escapes" >"$filler"
+printf %b "$escapes" >"$filler"
 while [ "$(stat -c %s "$filler")" -lt "$largest" ]; do
   cat "$filler" "$filler" >"$filler.twice"
   mv "$filler.twice" "$filler"

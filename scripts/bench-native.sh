@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# shellcheck disable=SC2016  # the sh -c scripts and the Markdown backticks are meant literally
 # Benchmarks the native packer on a payload of the shipped size: 128 entries,
 # about 118 MiB, the largest about 20 MiB, random data in the shipped folders.
 # In one run, on one disk (build/bench): `setuppack extract` against `cp -r` of

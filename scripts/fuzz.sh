@@ -2,7 +2,7 @@
 # Fuzzes every portable piece that reads outside input: builds tests/fuzz with
 # clang++ (libFuzzer, AddressSanitizer, UBSan) in build/fuzz, seeds a corpus
 # per target with real-looking inputs and runs each target for a bounded time,
-# one after the other. Prints one line per target: runs and crashes.
+# two at a time. Prints one line per target: runs and crashes.
 # Usage: scripts/fuzz.sh [SECONDS]          each target SECONDS (default 10), as the test command does
 #        scripts/fuzz.sh --long [SECONDS]   the nightly run: each target SECONDS (default 1800)
 # The corpus grows in build/fuzz/corpus/TARGET and is kept between runs.
@@ -25,10 +25,9 @@ mkdir -p "$corpus"
 
 # A crash leaves its input as build/fuzz/TARGET-crash-* and makes this script
 # fail; each target's running commentary goes to build/fuzz/TARGET.log, and a
-# failure shows its end.
-failed=0
-for target in "${targets[@]}"; do
-  log=$build/$target.log
+# failure shows its end. Two targets run at once (each one process, one core).
+fuzz() {  # fuzz TARGET
+  local target=$1 log=$build/$1.log runs
   if "$build/$target" -max_total_time="$seconds" -max_len=8192 -timeout=10 -artifact_prefix="$build/$target-" \
       -print_final_stats=1 "$corpus/$target" >"$log" 2>&1; then
     runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
@@ -36,7 +35,15 @@ for target in "${targets[@]}"; do
   else
     tail -n 40 "$log" >&2
     echo "$target: found a fault; see $log and $build/$target-crash-*" >&2
-    failed=1
+    return 1
   fi
+}
+failed=0
+running=0
+for target in "${targets[@]}"; do
+  if [ "$running" -eq 2 ]; then wait -n || failed=1; running=$((running - 1)); fi
+  fuzz "$target" &
+  running=$((running + 1))
 done
+while [ "$running" -gt 0 ]; do wait -n || failed=1; running=$((running - 1)); done
 exit "$failed"

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the Wine scripts: where Debian's wine64 puts its programs.
 wine_program() {
   local found

@@ -1,26 +1,37 @@
 #!/usr/bin/env bash
-# build-image.sh: makes the emulated test machine in build/emu/image from
-# Debian packages: a Debian 12 amd64 system with i386 multiarch and Wine, and
-# in it a 64-bit and a 32-bit Wine prefix. Does nothing when the image exists
-# and its recipe (this folder's files and the prefix settings) is unchanged.
+# build-image.sh: makes the emulated test machine from Debian packages: a
+# Debian 12 amd64 system with i386 multiarch and Wine, and in it a 64-bit and
+# a 32-bit Wine prefix. The image goes to the machine-wide cache (common.sh)
+# under the hash of its recipe (this folder's files and the prefix settings);
+# it does nothing when that image exists. The build writes to a temporary
+# folder, renamed when complete, so a killed build is never used; one build
+# per recipe at a time, the others wait for it.
 set -euo pipefail
+# shellcheck source=common.sh
 . "$(dirname "$0")/common.sh"
-[ "$(id -u)" -eq 0 ] || exec sudo "$0" "$@"  # the system is installed with chroot
-hash=$(recipe_hash)
-if [ "$(cat "$EMU_IMAGE/recipe.sha256" 2>/dev/null)" = "$hash" ] && [ -f "$EMU_IMAGE/rootfs.img" ]; then
-  echo "emulated machine up to date ($EMU_IMAGE)"
-  exit 0
+# The system is installed with chroot; the cache stays the invoking user's.
+[ "$(id -u)" -eq 0 ] || exec sudo EMU_CACHE="$EMU_CACHE" "$0" "$@"
+image=$EMU_IMAGE hash=$(recipe_hash)
+complete() { [ -f "$image/rootfs.img" ] && [ -f "$image/recipe.sha256" ]; }
+if complete; then echo "emulated machine ready ($image)"; exit 0; fi
+mkdir -p "$EMU_CACHE"
+exec 9>"$image.lock"
+if ! flock -n 9; then
+  echo "another build of this emulated machine runs: waiting for it"
+  flock 9
+  if complete; then echo "emulated machine ready ($image)"; exit 0; fi
 fi
 start=$(now)
-work=$EMU_DIR/work
+building=$image.building
+work=$building.work
 rootfs=$work/rootfs
 # A killed build can leave the system's /proc, /sys and /dev/pts mounted in
 # the tree: unmount them before anything below it is removed.
 unmount_work() { findmnt -rn -o TARGET | { grep "^$work/" || true; } | sort -r | xargs -r -n 1 umount -l; }
 trap unmount_work EXIT
 unmount_work
-rm -rf "$EMU_IMAGE" "$work"
-mkdir -p "$EMU_IMAGE" "$work"
+rm -rf "$building" "$work"
+mkdir -p "$building" "$work"
 
 # The guest has no network: it gets the host's Debian mirror at build time only.
 mirror=$(cat /etc/apt/sources.list /etc/apt/sources.list.d/*.sources /etc/apt/sources.list.d/*.list 2>/dev/null |
@@ -28,6 +39,7 @@ mirror=$(cat /etc/apt/sources.list /etc/apt/sources.list.d/*.sources /etc/apt/so
 mirror=${mirror:-http://deb.debian.org/debian}
 packages=$(grep -v '^#' "$emu_here/guest-packages.txt" | xargs | tr ' ' ,)
 # The security suite stays out: its i386 index has been seen half-synced with amd64.
+# shellcheck disable=SC2016  # the hooks expand $1 (the new system's root) themselves
 mmdebstrap --quiet --mode=root --variant=minbase --architectures=amd64,i386 \
   --aptopt='Apt::Install-Recommends "false"' --dpkgopt='force-confold' \
   --dpkgopt='path-exclude=/usr/share/doc/*' --dpkgopt='path-exclude=/usr/share/man/*' \
@@ -39,22 +51,25 @@ mmdebstrap --quiet --mode=root --variant=minbase --architectures=amd64,i386 \
   --customize-hook='echo emu >"$1/etc/hostname"' \
   --customize-hook='rm -rf "$1"/var/cache/apt/archives/*.deb "$1"/var/lib/apt/lists/*' \
   bookworm "$rootfs" "deb $mirror bookworm main" "deb $mirror bookworm-updates main"
-cp -L "$rootfs"/boot/vmlinuz-* "$EMU_IMAGE/vmlinuz"
-cp -L "$rootfs"/boot/initrd.img-* "$EMU_IMAGE/initrd.img"
-chroot "$rootfs" dpkg-query -W -f='${Package}:${Architecture} ${Version}\n' >"$EMU_IMAGE/packages.txt"
-echo "system: $(seconds_since "$start") s ($(wc -l <"$EMU_IMAGE/packages.txt") packages)"
+cp -L "$rootfs"/boot/vmlinuz-* "$building/vmlinuz"
+cp -L "$rootfs"/boot/initrd.img-* "$building/initrd.img"
+# shellcheck disable=SC2016  # dpkg-query's own fields
+chroot "$rootfs" dpkg-query -W -f='${Package}:${Architecture} ${Version}\n' >"$building/packages.txt"
+echo "system: $(seconds_since "$start") s ($(wc -l <"$building/packages.txt") packages)"
 
 # Room for both prefixes and the test runs; the image file is sparse.
 mb=$(du -sm "$rootfs" | cut -f1)
-mkfs.ext4 -q -F -m 0 -L emuroot -d "$rootfs" "$EMU_IMAGE/rootfs.img" "$((mb + 8192))M"
+mkfs.ext4 -q -F -m 0 -L emuroot -d "$rootfs" "$building/rootfs.img" "$((mb + 8192))M"
 unmount_work
 rm -rf "$work"
 echo "disk: $(seconds_since "$start") s"
 
-share=$EMU_DIR/prefix-share
+share=$building.share
 rm -rf "$share"; mkdir -p "$share"
 iconv -f UTF-8 -t UTF-16LE "$emu_root/scripts/wine-prefix.reg" | { printf '\xff\xfe'; cat; } >"$share/prefix-settings.reg"
-EMU_JOB_TIMEOUT=900 "$emu_here/run-guest.sh" "$share" "$emu_here/make-prefixes.sh" --persist
+EMU_IMAGE=$building EMU_JOB_TIMEOUT=900 "$emu_here/run-guest.sh" "$share" "$emu_here/make-prefixes.sh" --persist
 rm -rf "$share"
-echo "$hash" >"$EMU_IMAGE/recipe.sha256"
-echo "emulated machine built in $(seconds_since "$start") s ($(du -sh "$EMU_IMAGE/rootfs.img" | cut -f1) on disk)"
+echo "$hash" >"$building/recipe.sha256"
+[ -z "${SUDO_UID:-}" ] || chown -R "$SUDO_UID:${SUDO_GID:-0}" "$building"
+mv -T "$building" "$image"
+echo "emulated machine built in $(seconds_since "$start") s ($(du -sh "$image/rootfs.img" | cut -f1) on disk, $image)"

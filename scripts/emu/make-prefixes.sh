@@ -1,3 +1,4 @@
+# shellcheck shell=sh
 # Guest job of the image's first boot: the two Windows of the machine.
 #   /root/win64  64-bit Windows: a 32-bit program runs there through WoW64
 #   /root/win32  32-bit Windows (WINEARCH=win32, no WoW64)

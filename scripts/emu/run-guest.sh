@@ -7,6 +7,7 @@
 # seconds, or a job that outlives EMU_JOB_TIMEOUT seconds, is stopped and
 # fails the run with a message.
 set -euo pipefail
+# shellcheck source=common.sh
 . "$(dirname "$0")/common.sh"
 share=$(realpath "$1") job=$2 persist=${3:-}
 boot_timeout=${EMU_BOOT_TIMEOUT:-180} job_timeout=${EMU_JOB_TIMEOUT:-900}

@@ -2,8 +2,10 @@
 # guest-suite.sh ARCH [CASE...]: the release suite in one Windows of the emulated machine
 # (ARCH win64: a 32-bit program under WoW64; win32: 32-bit Windows). Runs in
 # the guest with the share at /share: dist/ (the release sample distribution),
-# payload/ (what it was packed from), bin/ (the i686 test tools). Prints one
-# line per check; the exit code is the number of failed checks (at most 100).
+# payload/ (what it was packed from), bin/ (the i686 test tools), and the
+# scripts it uses at their places in the checkout (tests/, scripts/). Both
+# Windows may run at once: each has its own prefix, display and files. Prints
+# one line per check; the exit code is the number of failed checks (at most 100).
 set -u
 [ -n "${RELEASE_TRACE:-}" ] && set -x
 arch=$1
@@ -30,15 +32,18 @@ same_file() {  # same_file NAME EXPECTED_FILE ACTUAL_FILE
 absent() { check "$1" absent "$( [ -e "$2" ] && echo present || echo absent)"; }
 stage() { echo "-- $arch: $1 ($(awk -v a="$suite_start" -v b="$(up)" 'BEGIN { printf "%.0f", b - a }') s)"; }
 
-# The GUI driver's answers, one per command, without carriage returns.
-# Bounded, so that one hung program fails its checks and not the whole job;
-# what hung is listed in /share/hung.
-drive() {
-  timeout 120 wine 'Z:\share\bin\guidriver.exe' "$@" 2>&1 | tr -d '\r'
-  [ "${PIPESTATUS[0]}" -ne 124 ] || echo "guidriver $1" >>/share/hung
+hung=/share/hung-$arch
+# shellcheck source=../../scripts/gui-install.sh
+. "$(dirname "$0")/../../scripts/gui-install.sh"
+# The GUI driver, bounded, so that one hung program fails its checks and not
+# the whole job; what hung is listed in $hung.
+guidriver() {
+  local rc=0
+  timeout 120 wine 'Z:\share\bin\guidriver.exe' "$@" 2>>"/tmp/guidriver-$arch.log" || rc=$?
+  [ "$rc" -ne 124 ] || echo "guidriver $1" >>"$hung"
+  return "$rc"
 }
 probe() { wine 'Z:\share\bin\release_probe.exe' "$@" 2>&1 | tr -d '\r'; }
-answer() { sed -n "$1p" <<<"$2"; }
 
 # The LanguageCodes of SetupCfg.ini and SoftCfg.ini; a code's row in the Language list is one less.
 SIMPLIFIED_CHINESE=1
@@ -49,46 +54,45 @@ distribution() {  # distribution NAME LANGUAGE_CODE -> prints the Windows path o
   rm -rf "$drive_c/release/$1"; mkdir -p "$drive_c/release"
   timeout 120 cp -r /share/dist "$drive_c/release/$1"
   sed -i "s/^Language=.*/Language=$2\r/" "$drive_c/release/$1/SetupCfg.ini"
-  echo "C:\\release\\$1\\Setup.exe"
+  printf '%s\n' "C:\\release\\$1\\Setup.exe"
 }
 
-Xvfb :99 -screen 0 1024x768x24 -nolisten tcp >/tmp/xvfb.log 2>&1 &
+display=${arch#win}  # :64 or :32
+Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >"/tmp/xvfb-$arch.log" 2>&1 &
 xvfb=$!
-export DISPLAY=:99
-for _ in $(seq 100); do [ -S /tmp/.X11-unix/X99 ] && break; sleep 0.1; done
+export DISPLAY=:$display
+for _ in $(seq 100); do [ -S "/tmp/.X11-unix/X$display" ] && break; sleep 0.1; done
 # One Wine program lives through the whole job: when the last one ends, Wine's
 # services restart, which costs seconds at every next start.
 # The first program starts Wine's server and services alone: two programs
 # starting a cold prefix at once were seen to hang.
-timeout 300 wine 'Z:\share\bin\release_probe.exe' >/dev/null 2>&1 || [ $? -ne 124 ] || echo "the first Wine program" >>/share/hung
+timeout 300 wine 'Z:\share\bin\release_probe.exe' >/dev/null 2>&1 || [ $? -ne 124 ] || echo "the first Wine program" >>"$hung"
 wine 'Z:\share\bin\guidriver.exe' "wait-window __keeper__ 100000" >/dev/null 2>&1 &
 keeper=$!
 trap 'kill $keeper 2>/dev/null; wineserver -k; kill $xvfb 2>/dev/null' EXIT
 
 main_window_case() {
 stage "start-up and the main window"
-for lang in $SIMPLIFIED_CHINESE:欢迎使用:安装:USB驱动安装 $ENGLISH:"Welcome to use":Install:"Install USB Driver"; do
+for lang in "$SIMPLIFIED_CHINESE:欢迎使用:安装:USB驱动安装" "$ENGLISH:Welcome to use:Install:Install USB Driver"; do
   IFS=: read -r code caption install driver <<<"$lang"
-  exe=$(distribution main-$code "$code")
-  out=$(drive "start $exe" "wait-window \"$caption\" 120" "text IDC_INSTALL" "text IDC_USB_DRIVER" \
-    "selected IDC_LANGUAGE_LIST" "key esc" "wait-exit 60")
-  check "main window, language $code: caption" "ok $caption" "$(answer 2 "$out")"
-  check "main window, language $code: buttons" "ok $install|ok $driver" "$(answer 3 "$out")|$(answer 4 "$out")"
-  check "main window, language $code: language row" "ok $((code - 1)) $(sed -n "${code}p" <<<$'简体中文\nTraditional Chinese\nEnglish')" "$(answer 5 "$out")"
-  check "main window, language $code: Esc ends the program" "ok 0" "$(answer 7 "$out")"
+  exe=$(distribution "main-$code" "$code")
+  gui_run "start $exe" "wait-window \"$caption\" 120" "text IDC_INSTALL" "text IDC_USB_DRIVER" \
+    "selected IDC_LANGUAGE_LIST" "key esc" "wait-exit 60"
+  check "main window, language $code: caption" "ok $caption" "$(gui_reply wait-window)"
+  check "main window, language $code: buttons" "ok $install|ok $driver" "$(gui_reply "text IDC_INSTALL")|$(gui_reply "text IDC_USB_DRIVER")"
+  check "main window, language $code: language row" "ok $((code - 1)) $(sed -n "${code}p" <<<$'简体中文\nTraditional Chinese\nEnglish')" "$(gui_reply "selected IDC_LANGUAGE_LIST")"
+  check "main window, language $code: Esc ends the program" "ok 0" "$(gui_reply wait-exit)"
 done
 
 }
 
 product_case() {
 stage "the product installation"
-exe=$(distribution product $SIMPLIFIED_CHINESE)
+exe=$(distribution product "$SIMPLIFIED_CHINESE")
 rm -rf "$drive_c/release/installed"; mkdir -p "$drive_c/release/installed"
 links_before=$(mktemp)
-out=$(drive "start $exe" "wait-window 欢迎使用 120" "click IDC_INSTALL" "wait-window 选择安装目录 60" \
-  "type IDC_INSTALL_PATH C:\\release\\installed" "click IDOK" "wait-message-box 300" "message-text" "press-ok" \
-  "wait-closed 30" "wait-window 欢迎使用 30" "key esc" "wait-exit 60")
-check "product: the success message" "ok 安装成功!" "$(answer 8 "$out")"
+gui_install "$exe" -- "type IDC_INSTALL_PATH C:\\release\\installed"
+check "product: the success message" "ok 安装成功!" "$(gui_reply message-text)"
 product=$drive_c/release/installed/BeamDraft
 for file in VRXPrograms/BeamDraft.exe $(cd "$payload" && find VRXFonts VRXDriver -type f | sort | head -n 5); do
   same_file "product: $file" "$payload/$file" "$product/$file"
@@ -117,23 +121,21 @@ stage "plug-ins, found automatically"
 # reg_set VIEW KEY VALUE DATA: a key where a real host puts it (VIEW 32 or 64; one view on 32-bit Windows).
 reg_set() {
   local view=()
-  [ "$arch" = win64 ] && view=(/reg:$1)
+  [ "$arch" = win64 ] && view=("/reg:$1")
   wine reg add "HKLM\\$2" /v "$3" /d "$4" /f "${view[@]}" >/dev/null 2>&1
 }
 # plugin NAME TYPE_ROW VERSION_ROW: Install with the Auto box as it opens; the message it ends with in $message.
 plugin() {  # sets message
   local exe; exe=$(distribution "$1" 1)
-  local commands=("start $exe" "wait-window 欢迎使用 120" "select IDC_TYPE_LIST $2" "click IDC_INSTALL"
-    "wait-window 选择安装目录 60" "checked IDC_AUTO_INSTALL")
-  [ -n "${3:-}" ] && commands+=("select IDC_VERSION_LIST $3")
-  commands+=("click IDOK" "wait-message-box 300" "message-text" "press-ok" "wait-closed 30" "wait-window 欢迎使用 30" "key esc" "wait-exit 60")
-  local out; out=$(drive "${commands[@]}")
-  check "$1: the Auto box is checked" "ok 1" "$(answer 6 "$out")"
-  message=$(answer $((${#commands[@]} - 5)) "$out")
+  local in_dialog=("checked IDC_AUTO_INSTALL")
+  [ -n "${3:-}" ] && in_dialog+=("select IDC_VERSION_LIST $3")
+  gui_install "$exe" "select IDC_TYPE_LIST $2" -- "${in_dialog[@]}"
+  check "$1: the Auto box is checked" "ok 1" "$(gui_reply "checked IDC_AUTO_INSTALL")"
+  message=$(gui_reply message-text)
 }
 host() {  # host FOLDER SUBFOLDER...: a host's folders, under C:\release\hosts
   for sub in "${@:2}"; do mkdir -p "$drive_c/release/hosts/$1/$sub"; done
-  echo "C:\\release\\hosts\\$1"
+  printf '%s\n' "C:\\release\\hosts\\$1"
 }
 hosts=$drive_c/release/hosts
 rm -rf "$hosts"
@@ -179,13 +181,13 @@ driver_run() {  # driver_run VERSION
   local label=${1:-the prefix\'s own Windows version} exe log=$drive_c/release/driver-log
   if [ -n "$1" ]; then wine reg add 'HKCU\Software\Wine' /v Version /d "$1" /f >/dev/null 2>&1
   else wine reg delete 'HKCU\Software\Wine' /v Version /f >/dev/null 2>&1; fi
-  for file in "${staged[@]}"; do rm -rf "$windows/$file" "$windows/${file/system32/syswow64}"; done
+  for file in "${staged[@]}"; do rm -rf "${windows:?}/$file" "${windows:?}/${file/system32/syswow64}"; done
   rm -rf "$system32/LXDriver" "$system32/VRXDriver" "$syswow64/LXDriver" "$syswow64/VRXDriver" "$log"
   mkdir -p "$log" "$system32/DriverStore/FileRepository"
   [ -d "$syswow64" ] && mkdir -p "$syswow64/DriverStore/FileRepository"
   printf '>>>  [Device Install]\r\n     inf:      Driver store entry: C:\\Windows\\System32\\%s\\mdmcpq.inf\r\n' \
     "${store//\//\\}" >"$windows/inf/setupapi.dev.log"
-  exe=$(distribution driver $SIMPLIFIED_CHINESE)
+  exe=$(distribution driver "$SIMPLIFIED_CHINESE")
   # Not through a pipe: the program it leaves running would hold the pipe open.
   RECORDER_LOG_DIR='C:\release\driver-log' wine 'Z:\share\bin\guidriver.exe' "start $exe" \
     "wait-window 欢迎使用 120" "click IDC_USB_DRIVER" detach >/dev/null 2>&1
@@ -196,8 +198,8 @@ driver_run() {  # driver_run VERSION
   done
   check "driver, $label: both installers started" "UsbDriver.exe InstallDriver.exe" "$(tr -d '\r' <"$log/recorder.log" 2>/dev/null | xargs)"
   check "driver, $label: the co-installer images stay in the driver root" "VrxWdf0.d VrxWdf1.d VrxWin0.d VrxWin1.d" \
-    "$(ls "$root/LXDriver" 2>/dev/null | xargs)"
-  drive "wait-window 欢迎使用 30" "key esc" "wait-closed 60" >/dev/null
+    "$(find "$root/LXDriver" -mindepth 1 -maxdepth 1 -printf '%f\n' 2>/dev/null | LC_ALL=C sort | xargs)"
+  gui_run "wait-window 欢迎使用 30" "key esc" "wait-closed 60"
 }
 expect_staged() {  # expect_staged LABEL BITS MODEM_SOURCE SERIAL_SOURCE STORE(yes|no) SERIAL_IN_DRIVERS(yes|no)
   local lx=$payload/LXDriver
@@ -246,8 +248,9 @@ wine reg delete 'HKCU\Software\Wine' /v Version /f >/dev/null 2>&1
 planted_libraries_case() {
   stage "planted libraries"
   local out rc=0
-  out=$(bash /share/planted_libraries.sh wine /share/dist /share/bin "$drive_c/release/planted" 2>&1) || rc=$?
-  grep -v '^  ok' <<<"$out" | sed 's/^/     /'
+  out=$(bash "$(dirname "$0")/../e2e/planting/planted_libraries.sh" wine /share/dist /share/bin "$drive_c/release/planted" 2>&1) || rc=$?
+  local lines; mapfile -t lines <<<"$out"
+  printf '     %s\n' "${lines[@]}"
   check "planted libraries: Setup.exe loads none that the control loads" 0 "$rc"
 }
 
@@ -256,8 +259,8 @@ echo "$failures" >"/share/failures-$arch"
 stage "done"
 # A failure after a hang is told apart (101), so that the host may tell a
 # random hang of the emulated machine from a failure of the program.
-if [ "$failures" -gt 0 ] && [ -s /share/hung ]; then
-  sed 's/^/hung: /' /share/hung
+if [ "$failures" -gt 0 ] && [ -s "$hung" ]; then
+  sed 's/^/hung: /' "$hung"
   exit 101
 fi
 exit $((failures > 100 ? 100 : failures))

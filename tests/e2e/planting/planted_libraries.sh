@@ -10,6 +10,7 @@
 #   planted_library.dll and planting_control.exe; WORK a scratch folder
 set -euo pipefail
 wine=$1 dist=$2 bin=$3 work=$4
+# shellcheck disable=SC1003  # a backslash, not an escaped quote
 winpath() { printf 'Z:%s' "$(realpath -m "$1" | tr '/' '\\')"; }
 names=(dwmapi uxtheme version cryptbase cryptsp userenv profapi winmm wininet iertutil propsys ntmarta
   secur32 sspicli shfolder apphelp dbghelp msimg32 riched20 msftedit oleacc mpr netapi32 wtsapi32
@@ -34,15 +35,17 @@ if [ "$count" -lt 10 ] || ! grep -qw dwmapi <<<"$plantable"; then
 fi
 rm -f "$work"/downloads/*.loaded
 
-answers=$("$wine" "$(winpath "$bin/guidriver.exe")" \
-  "start $(winpath "$work/downloads/Setup.exe")" "wait-window 欢迎使用 120" \
-  "click IDC_INSTALL" "wait-window 选择安装目录 60" \
+# shellcheck source=../../../scripts/gui-install.sh
+. "$(dirname "$0")/../../../scripts/gui-install.sh"
+guidriver() { "$wine" "$(winpath "$bin/guidriver.exe")" "$@" 2>>"$work/guidriver.err"; }
+gui_install "$(winpath "$work/downloads/Setup.exe")" -- \
   "click IDC_BROWSE" "wait-window \"Browse for Folder\" 30" "key esc" "wait-closed 30" "wait-window 选择安装目录 30" \
-  "type IDC_INSTALL_PATH $(winpath "$work/install")" "click IDOK" "wait-message-box 300" "message-text" \
-  "press-ok" "wait-closed 30" "wait-window 欢迎使用 30" "key esc" "wait-exit 60" 2>"$work/guidriver.err" | tr -d "\r") || true
-echo "$answers" | sed 's/^/  /'
-message=$(sed -n '13p' <<<"$answers")
-[ "$message" = "ok 安装成功!" ] || { echo "FAIL the product installation did not succeed: $message" >&2; exit 1; }
+  "type IDC_INSTALL_PATH $(winpath "$work/install")" || true
+message=$(gui_reply message-text)
+if [ "$message" != "ok 安装成功!" ]; then
+  gui_steps | sed 's/^/  /' >&2
+  echo "FAIL the product installation did not succeed: $message" >&2; exit 1
+fi
 taken=$(loaded)
 if [ -n "$taken" ]; then echo "FAIL Setup.exe loaded planted libraries: $taken" >&2; exit 1; fi
 echo "ok   Setup.exe loaded none of the $count planted libraries"

@@ -15,8 +15,9 @@ add_executable(extract_crowded ${dir}/self/extract_crowded.cpp)
 target_link_libraries(extract_crowded PRIVATE setupwin)
 add_dependencies(${target} extract_crowded native_packer)
 add_test(NAME win_extract_large_entry
-         COMMAND ${dir}/large_entry_test.sh ${CMAKE_BINARY_DIR}/wine-run.sh $<TARGET_FILE:extract_crowded> ${SETUPPACK})
-set_tests_properties(win_extract_large_entry PROPERTIES FIXTURES_REQUIRED wine RESOURCE_LOCK wine TIMEOUT 120)
+         COMMAND ${dir}/large_entry_test.sh ${WINE_RUN} $<TARGET_FILE:extract_crowded> ${SETUPPACK})
+wine_test_properties(win_extract_large_entry)
+set_tests_properties(win_extract_large_entry PROPERTIES TIMEOUT 120)
 
 # The signed sample Setup.exe and the payload it was packed from.
 add_dependencies(${target} sample_signed sample_dist)

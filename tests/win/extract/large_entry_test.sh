@@ -1,14 +1,12 @@
 #!/usr/bin/env bash
-# large_entry_test.sh WINE_RUN EXTRACT_CROWDED [SETUPPACK]
+# large_entry_test.sh WINE_RUN EXTRACT_CROWDED SETUPPACK
 # A 64 MiB entry, extracted by a process whose address space holds no free
 # block of that size (extract_crowded fills it, and checks that a buffer of
 # the entry's size cannot be had): the copy must still succeed, byte for byte.
-# The archive is packed by SETUPPACK, by default the native packer of the
-# build that WINE_RUN belongs to (cmake/NativePacker.cmake).
+# The archive is packed by SETUPPACK, the native packer (cmake/NativePacker.cmake).
 set -euo pipefail
 export LC_ALL=C
-wine_run=$1 exe=$2
-packer=${3:-$(dirname "$wine_run")/native-packer/tools/setuppack/setuppack}
+wine_run=$1 exe=$2 packer=$3
 work=$(mktemp -d /tmp/extract_large.XXXXXX)
 trap 'rm -rf "$work"' EXIT
 chmod 777 "$work"
