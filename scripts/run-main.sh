@@ -3,7 +3,8 @@
 # distribution and the GUI driver of the win64 build), then installs the product from the
 # sample distribution under Wine through its windows: the main window,
 # Install, the path dialog, OK, and the success message. Prints where the
-# installed tree, its SoftCfg.ini, the shortcuts and the pictures are.
+# installed tree, its SoftCfg.ini, the shortcuts, the pictures and the run's
+# log are, and the log itself.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/bootstrap.sh
@@ -57,4 +58,8 @@ echo "settings:      $product/VRXCfg/SoftCfg.ini (Language=$(grep -a '^Language=
 echo "shortcuts:"
 find "$state/prefix/drive_c/users" "$state/home" -name '*.lnk' -newer "$links_before" 2>/dev/null | sed 's/^/  /'
 echo "pictures:      $out/pictures/"
+log=$(find "$state/prefix/drive_c/users" -name 'BeamDraft Setup *.log' -newer "$links_before" 2>/dev/null | sort | tail -n 1)
+[ -n "$log" ] || { echo "Setup.exe wrote no log into its temporary folder" >&2; exit 1; }
+echo "log:           $log"
+sed 's/^/  /' "$log"
 rm -f "$links_before"

@@ -113,6 +113,15 @@ while read -r link; do
   esac
   check "product: shortcut ${link##*/} points to" "$expected" "$target"
 done <<<"$links"
+# The run's log, in the temporary folder: what support reads of this Windows.
+log=$(find "$drive_c/users" -name 'BeamDraft Setup *.log' -newer "$links_before" 2>/dev/null | sort | tail -n 1)
+check "product: a log of the run" present "$( [ -n "$log" ] && echo present || echo absent)"
+bits="32-bit Windows"; [ "$arch" = win64 ] && bits="64-bit Windows, a 32-bit program under WoW64"
+log_has() { grep -qaF -- "$2" "$log" 2>/dev/null && echo yes || echo "no: $2"; }
+check "product log: the version" yes "$(log_has version "BeamDraft Setup 1.0.0.1")"
+check "product log: the Windows" yes "$(log_has windows ", $bits")"
+check "product log: the request" yes "$(log_has request 'install Product, language row 0, path "C:\release\installed", auto no, version row -1')"
+check "product log: the outcome" yes "$(log_has outcome 'outcome: succeeded, says "安装成功!"')"
 rm -f "$links_before"
 }
 
