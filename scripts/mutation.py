@@ -10,7 +10,7 @@ not build is not counted. Prints killed, survived and timed out, and every
 survivor as file:line with its change.
 
 Usage: scripts/mutation.py [--seed N] [--sample N | --all] [--timeout S] [--list]
-A sample of 120 with the default seed takes about half an hour on 2 cores.
+A sample of 300 with the default seed takes about half an hour on 2 cores.
 """
 import argparse
 import os
@@ -130,7 +130,7 @@ def try_mutant(path, number, new_line, timeout):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--seed", type=int, default=20)
-    parser.add_argument("--sample", type=int, default=120)
+    parser.add_argument("--sample", type=int, default=300)
     parser.add_argument("--all", action="store_true", help="every mutant instead of a sample")
     parser.add_argument("--timeout", type=int, default=120, help="seconds for one run of the tests")
     parser.add_argument("--list", action="store_true", help="only list the chosen mutants")
