@@ -49,8 +49,7 @@ std::vector<REGSAM> RegistryViews() {
 
 REGSAM AccessFlagOf(RegistryView view) { return view == RegistryView::Bits64 ? KEY_WOW64_64KEY : KEY_WOW64_32KEY; }
 
-std::optional<std::string> ReadRegistryValue(HKEY root, const std::string& subKey, const char* valueName,
-                                             REGSAM view) {
+std::optional<std::string> ReadRegistryValue(HKEY root, const std::string& subKey, const char* valueName, REGSAM view) {
     const win::UniqueHkey key = OpenKey(root, subKey, view);
     if (!key) return std::nullopt;
     char buffer[kValueBufferSize];

@@ -25,7 +25,6 @@ struct CopySteps {
     std::function<void(const char* buffer, size_t size)> write;
 };
 
-void CopyRange(const CopySteps& steps, uint64_t position, uint64_t size, std::vector<char>& buffer,
-               Progress* progress);
+void CopyRange(const CopySteps& steps, uint64_t position, uint64_t size, std::vector<char>& buffer, Progress* progress);
 
 }  // namespace setuppack

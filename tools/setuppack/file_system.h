@@ -71,7 +71,7 @@ public:
     void Append(InputFile& source, uint64_t position, uint64_t size, std::vector<char>& buffer, Progress* progress,
                 ParallelCrc* crc = nullptr);
     void WriteAt(uint64_t position, const void* buffer, size_t size);  // over what was written; call Write no more
-    void Close();  // throws when the data did not reach the file
+    void Close();                                                      // throws when the data did not reach the file
 
 private:
     std::string path_;

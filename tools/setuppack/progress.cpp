@@ -12,7 +12,8 @@ void Progress::Advance(uint64_t bytes) {
     if (tenths <= shownTenths_) return;
     shownTenths_ = tenths;
     out_ << "setuppack: " << action_ << ' ' << tenths * 10 << "% (" << done_ / (1024 * 1024) << " of "
-         << total_ / (1024 * 1024) << " MiB)\n" << std::flush;
+         << total_ / (1024 * 1024) << " MiB)\n"
+         << std::flush;
 }
 
 }  // namespace setuppack
