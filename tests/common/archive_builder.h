@@ -22,7 +22,7 @@ inline void AppendLe32(Bytes& bytes, uint32_t value) {
 }
 
 inline void PutLe32(Bytes& bytes, size_t position, uint32_t value) {
-    for (int i = 0; i < 4; ++i) bytes[position + i] = static_cast<unsigned char>(value >> (8 * i));
+    for (size_t i = 0; i < 4; ++i) bytes[position + i] = static_cast<unsigned char>(value >> (8 * i));
 }
 
 inline void PutLe16(Bytes& bytes, size_t position, uint16_t value) {

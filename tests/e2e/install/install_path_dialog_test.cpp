@@ -210,7 +210,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TypeCase{"CorelDraw", 1, 2, &kCorelDrawVersions, 1, kCorelDrawExample, true, true, true},
                       TypeCase{"AutoCad", 2, 3, &kCorelDrawVersions, 1, "", false, true, true},
                       TypeCase{"Illustrator", 3, 2, &kIllustratorVersions, 2, kIllustratorExample, true, false, false}),
-    [](const ::testing::TestParamInfo<TypeCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<TypeCase>& row) { return row.param.name; });
 
 // ---- Cancel ----
 

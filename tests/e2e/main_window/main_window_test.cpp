@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(Setup, StartupConfig,
                                            ConfigCase{"ProductAndLanguageNineClampedToOther",
                                                       Ini({"[SetupCfg]", "SoftVer=LaserPro 2", "Language=9"}),
                                                       kEnglishTexts, "LaserPro 2", 3}),
-                         [](const ::testing::TestParamInfo<ConfigCase>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<ConfigCase>& row) { return row.param.name; });
 
 // ---- the Language list relabels the window and changes nothing else ----
 

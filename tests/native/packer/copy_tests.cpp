@@ -42,10 +42,10 @@ TEST(CopyRange, GoesOnTheNextWayAtTheFirstPieceAWayRefuses) {
         const setuppack::CopySteps steps = {
             [&](uint64_t position, uint64_t asked) { return piece(mappedCalls, c.mappedPieces, position, asked); },
             [&](uint64_t position, size_t asked) { return piece(kernelCalls, c.kernelPieces, position, asked); },
-            [&](uint64_t position, char* buffer, size_t piece) {
-                std::memcpy(buffer, source.data() + position, piece);
+            [&](uint64_t position, char* buffer, size_t length) {
+                std::memcpy(buffer, source.data() + position, length);
             },
-            [&](const char* buffer, size_t piece) { target.insert(target.end(), buffer, buffer + piece); },
+            [&](const char* buffer, size_t length) { target.insert(target.end(), buffer, buffer + length); },
         };
         std::vector<char> buffer(4096);
         std::ostringstream progressOut;
