@@ -52,7 +52,7 @@ InstallOutcome InstallerFor(const InstallRequest& request, const std::string& pr
 
 InstallOutcome RunInstaller(const InstallRequest& request, const std::string& productName, const InstallSeams& seams) {
     plan::Note(seams.log, plan::RequestLine(request, plan::LogText(request.path)));
-    const InstallOutcome outcome = InstallerFor(request, productName, seams);
+    InstallOutcome outcome = InstallerFor(request, productName, seams);
     plan::Note(seams.log, plan::OutcomeLine(outcome, texts::SuccessMessageFor(request.language)));
     return outcome;
 }

@@ -32,7 +32,8 @@ std::vector<AutoCadProduct> ProductsOfRelease(const std::string& releasePath, RE
     const win::UniqueHkey release = OpenKey(HKEY_LOCAL_MACHINE, releasePath, view);
     if (!release) return products;
     for (const std::string& name : SubKeyNames(release.get())) {
-        const std::string productPath = releasePath + "\\" + name;
+        std::string productPath = releasePath;
+        productPath.append("\\").append(name);
         if (auto location = ReadRegistryValue(HKEY_LOCAL_MACHINE, productPath, kAutoCadLocationValue, view)) {
             products.push_back({productPath, *location});
         }

@@ -153,6 +153,7 @@ void ExtractInstaller(const std::string& installer, const std::string& outFolder
     for (const payload::Entry& entry : entries) dataBytes += entry.DataSize();
 
     std::vector<std::string> relativePaths;
+    relativePaths.reserve(entries.size());
     for (const payload::Entry& entry : entries) relativePaths.push_back(RelativePath(entry, codePage));
 
     CreateFolders(outFolder);

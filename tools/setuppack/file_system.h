@@ -17,7 +17,7 @@ class Progress;
 // time where the system can map them: a write from a mapping copies once,
 // page cache to page cache, and memory stays bounded whatever the file's size
 // (a 32-bit process finds the address space too).
-constexpr size_t kMapWindowSize = 16 * 1024 * 1024;
+constexpr size_t kMapWindowSize = size_t{16} * 1024 * 1024;
 
 // Bytes of an input file from position, in place in its mapped window.
 struct MappedBytes {
