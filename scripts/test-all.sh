@@ -10,6 +10,11 @@ jobs=$(nproc)
 
 step() { printf '\n== %s\n' "$*"; }
 
+step "style: clang-format and clang-tidy"
+started=$(date +%s)
+./scripts/check-style.sh
+echo "style stage: $(( $(date +%s) - started )) s"
+
 step "native build and tests"
 cmake --preset native >/dev/null
 cmake --build --preset native -j "$jobs"
