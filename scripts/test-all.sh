@@ -43,6 +43,10 @@ cmake --preset native >/dev/null
 cmake --build --preset native -j "$jobs"
 ctest --preset native -j "$jobs"
 
+# After the native build: the Windows presets' configuration needs its packer.
+stage "style: clang-format and clang-tidy"
+./scripts/check-style.sh
+
 stage "32-bit release build (checks its imports) and the release suite's tools"
 cmake --preset win32 >/dev/null
 cmake --build --preset win32 -j "$jobs"

@@ -19,8 +19,7 @@ void AppendRow(HWND list, const std::wstring& text) {
 }  // namespace
 
 MainDialog::MainDialog(CommandSeams seams)
-    : win::Dialog(IDD_MAIN, nullptr),
-      seams_(std::move(seams)),
+    : win::Dialog(IDD_MAIN, nullptr), seams_(std::move(seams)),
       icon_(::LoadIconW(win::ResourceModule(), MAKEINTRESOURCEW(IDR_MAINFRAME))) {
     OnCommand(IDC_LANGUAGE_LIST, CBN_SELCHANGE, [this] { OnLanguageChanged(); });
     OnCommand(IDC_INSTALL, BN_CLICKED, [this] { OnInstall(); });
@@ -118,17 +117,10 @@ bool MainDialog::PayloadIntact(const payload::ExtractSource& source, const win::
 
 INT_PTR MainDialog::OnMessage(UINT message, WPARAM wParam, LPARAM, bool& handled) {
     switch (message) {
-    case WM_SYSCOMMAND:
-        handled = OnSysCommand(wParam);
-        return 0;
-    case WM_PAINT:
-        handled = PaintMinimised();
-        return 0;
-    case WM_QUERYDRAGICON:
-        handled = true;
-        return reinterpret_cast<INT_PTR>(icon_);
-    default:
-        return 0;
+    case WM_SYSCOMMAND: handled = OnSysCommand(wParam); return 0;
+    case WM_PAINT: handled = PaintMinimised(); return 0;
+    case WM_QUERYDRAGICON: handled = true; return reinterpret_cast<INT_PTR>(icon_);
+    default: return 0;
     }
 }
 

@@ -13,9 +13,9 @@ constexpr unsigned kPauseBeforeCleanupMs = 100;
 
 // Deleted after the installers, in this order.
 constexpr const char* kSerialDriverLeftovers[] = {
-    "LXDriver\\UsbDriver.exe",  "LXDriver\\ftd2xx.dll",    "LXDriver\\Usbvcommtp.inf", "LXDriver\\Usbvcommtp.cat",
-    "LXDriver\\vrx246m.005",    "LXDriver\\vrx246u.005",   "LXDriver\\vrx246m.006",    "LXDriver\\vrx246u.006",
-    "LXDriver\\vrx246m2.006",   "LXDriver\\vrx246u2.006"};
+    "LXDriver\\UsbDriver.exe", "LXDriver\\ftd2xx.dll",  "LXDriver\\Usbvcommtp.inf", "LXDriver\\Usbvcommtp.cat",
+    "LXDriver\\vrx246m.005",   "LXDriver\\vrx246u.005", "LXDriver\\vrx246m.006",    "LXDriver\\vrx246u.006",
+    "LXDriver\\vrx246m2.006",  "LXDriver\\vrx246u2.006"};
 
 }  // namespace
 

@@ -11,8 +11,7 @@ bool Is(const std::optional<WindowsVersion>& version, unsigned major, unsigned m
 
 class StagingPlanner {
 public:
-    StagingPlanner(const std::string& sourceFolder, const StagingFacts& facts)
-        : source_(sourceFolder), facts_(facts) {}
+    StagingPlanner(const std::string& sourceFolder, const StagingFacts& facts) : source_(sourceFolder), facts_(facts) {}
 
     plan::Plan Plan() {
         CoInstallersAndInfPair();

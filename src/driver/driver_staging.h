@@ -18,9 +18,9 @@ struct WindowsVersion {
 
 // What the staging needs to know about the running system.
 struct StagingFacts {
-    std::string windowsBase;                // see WindowsBaseOf
-    std::optional<WindowsVersion> version;  // nothing when the query failed
-    bool is64Bit = false;                   // running on 64-bit Windows
+    std::string windowsBase;                      // see WindowsBaseOf
+    std::optional<WindowsVersion> version;        // nothing when the query failed
+    bool is64Bit = false;                         // running on 64-bit Windows
     std::optional<std::string> modemStoreFolder;  // from the setup log; asked on Windows 7 only
     // A 32-bit program on 64-bit Windows: what it names system32 is SysWOW64.
     bool systemFolderRedirected = false;

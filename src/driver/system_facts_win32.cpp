@@ -66,8 +66,8 @@ std::optional<std::string> FindModemStoreFolderInFile(const std::string& logPath
     return log ? FindModemStoreFolder(*log) : std::nullopt;
 }
 
-DriverRunFacts ReadDriverRunFacts(const SystemSeams& given) {
-    const SystemSeams system = WithDefaults(given);
+DriverRunFacts ReadDriverRunFacts(const SystemSeams& seams) {
+    const SystemSeams system = WithDefaults(seams);
     DriverRunFacts facts;
     facts.systemFolder = system.systemFolder();
     if (!facts.systemFolder) return facts;

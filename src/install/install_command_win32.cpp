@@ -26,16 +26,15 @@ std::optional<std::string> RealShellFolder(int csidl) {
     return std::string(path);
 }
 
-InstallOutcome InstallProduct(const InstallRequest& request, const std::string& productName,
-                              const InstallSeams& seams, const plan::ExecutorSeams& executor) {
+InstallOutcome InstallProduct(const InstallRequest& request, const std::string& productName, const InstallSeams& seams,
+                              const plan::ExecutorSeams& executor) {
     const auto shellFolder = seams.shellFolder ? seams.shellFolder : RealShellFolder;
     const ProductInstallInputs inputs{plan::InstallerInputsFor(request, seams.setupFolder, win::AnsiLeadByte),
                                       productName, shellFolder(CSIDL_DESKTOP), shellFolder(CSIDL_PROGRAMS)};
     return plan::ApplyPlan(PlanProductInstall(inputs), executor);
 }
 
-InstallOutcome InstallerFor(const InstallRequest& request, const std::string& productName,
-                            const InstallSeams& seams) {
+InstallOutcome InstallerFor(const InstallRequest& request, const std::string& productName, const InstallSeams& seams) {
     if (auto refusal = plan::PathRefusal(request)) return *refusal;
     plan::ExecutorSeams executor;
     executor.extractSource = seams.extractSource;
@@ -51,16 +50,15 @@ InstallOutcome InstallerFor(const InstallRequest& request, const std::string& pr
 
 }  // namespace
 
-InstallOutcome RunInstaller(const InstallRequest& request, const std::string& productName,
-                            const InstallSeams& seams) {
+InstallOutcome RunInstaller(const InstallRequest& request, const std::string& productName, const InstallSeams& seams) {
     plan::Note(seams.log, plan::RequestLine(request, plan::LogText(request.path)));
-    const InstallOutcome outcome = InstallerFor(request, productName, seams);
+    InstallOutcome outcome = InstallerFor(request, productName, seams);
     plan::Note(seams.log, plan::OutcomeLine(outcome, texts::SuccessMessageFor(request.language)));
     return outcome;
 }
 
-void RunInstallCommand(HWND mainWindow, InstallType type, texts::LanguageIndex language,
-                       const std::string& productName, const InstallSeams& seams, const win::MessageSink& show) {
+void RunInstallCommand(HWND mainWindow, InstallType type, texts::LanguageIndex language, const std::string& productName,
+                       const InstallSeams& seams, const win::MessageSink& show) {
     InstallPathDialog pathDialog(mainWindow, type, language);
     if (pathDialog.RunModal() != IDOK) return;
     const InstallRequest request = pathDialog.Request();

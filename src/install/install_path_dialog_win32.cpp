@@ -72,9 +72,7 @@ void InstallPathDialog::EnablePathEntry(bool enabled) const {
     ::EnableWindow(Item(IDC_BROWSE), enabled ? TRUE : FALSE);
 }
 
-bool InstallPathDialog::AutoChecked() const {
-    return ::IsDlgButtonChecked(Handle(), IDC_AUTO_INSTALL) == BST_CHECKED;
-}
+bool InstallPathDialog::AutoChecked() const { return ::IsDlgButtonChecked(Handle(), IDC_AUTO_INSTALL) == BST_CHECKED; }
 
 void InstallPathDialog::OnAutoClicked() {
     EnablePathEntry(PathEntryEnabled(AutoChecked()));

@@ -53,9 +53,15 @@ uint64_t ArchiveEnd(const unsigned char* head, size_t headSize, uint64_t fileLen
     size_t rvaCountAt = 0;
     size_t entryAt = 0;
     switch (ReadU16Le(head + optional)) {
-        case 0x10b: rvaCountAt = kPe32RvaCount; entryAt = kPe32CertificateEntry; break;
-        case 0x20b: rvaCountAt = kPe32PlusRvaCount; entryAt = kPe32PlusCertificateEntry; break;
-        default: return fileLength;
+    case 0x10b:
+        rvaCountAt = kPe32RvaCount;
+        entryAt = kPe32CertificateEntry;
+        break;
+    case 0x20b:
+        rvaCountAt = kPe32PlusRvaCount;
+        entryAt = kPe32PlusCertificateEntry;
+        break;
+    default: return fileLength;
     }
     if (optionalSize < entryAt + 8 || !Fits(optional, entryAt + 8, headSize)) return fileLength;
     if (ReadU32Le(head + optional + rvaCountAt) <= kCertificateDirectory) return fileLength;

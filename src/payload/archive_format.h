@@ -15,9 +15,9 @@
 
 namespace payload {
 
-constexpr uint32_t kMaxOffsetCount = 600;   // N is 1..600, so at most 599 entries
+constexpr uint32_t kMaxOffsetCount = 600;  // N is 1..600, so at most 599 entries
 constexpr uint32_t kNameHeaderSize = 400;
-constexpr uint32_t kMaxNameBytes = 399;     // byte 399 of a header always reads as NUL
+constexpr uint32_t kMaxNameBytes = 399;  // byte 399 of a header always reads as NUL
 constexpr uint32_t kCopyBufferSize = 512000;
 
 enum class ExtractMode { Product, Driver };
@@ -61,7 +61,7 @@ struct WalkResult {
 uint64_t ArchiveEnd(const unsigned char* head, size_t headSize, uint64_t fileLength);
 
 // The rules a reader applies to every entry, skipped or written.
-bool IsSafeEntryName(const std::string& name);  // no "..", root, drive, UNC or colon
+bool IsSafeEntryName(const std::string& name);   // no "..", root, drive, UNC or colon
 std::string NameFromHeader(const char* header);  // header holds kNameHeaderSize bytes
 Destination DestinationOf(ExtractMode mode, const std::string& entryFolder);
 

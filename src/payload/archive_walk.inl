@@ -41,22 +41,20 @@ template <typename Reader, typename Visitor>
 WalkResult WalkArchive(Reader& reader, LeadByteTest isLeadByte, Visitor&& visit) {
     // An Authenticode signature appended by a signing tool is not part of the archive.
     const uint64_t archiveEnd = ArchiveEndOf(reader);
-    if (archiveEnd < 4)
-        return detail::Stop(WalkStatus::FileTooShort, 0, "the file is shorter than 4 bytes");
+    if (archiveEnd < 4) return detail::Stop(WalkStatus::FileTooShort, 0, "the file is shorter than 4 bytes");
 
     unsigned char countBytes[4];
     reader.ReadAt(archiveEnd - 4, countBytes, sizeof countBytes);
     const uint32_t count = common::ReadU32Le(countBytes);
     if (count == 0 || count > kMaxOffsetCount)
-        return detail::Stop(WalkStatus::BadCount, 0,
-                            "the offset count " + std::to_string(count) + " is outside 1.." +
-                                std::to_string(kMaxOffsetCount));
+        return detail::Stop(
+            WalkStatus::BadCount, 0,
+            "the offset count " + std::to_string(count) + " is outside 1.." + std::to_string(kMaxOffsetCount));
 
     const uint64_t tableBytes = uint64_t{count} * 4;
     if (archiveEnd < tableBytes + 4)
         return detail::Stop(WalkStatus::TableTooShort, 0,
-                            "the file is shorter than its offset table of " +
-                                std::to_string(count) + " offsets");
+                            "the file is shorter than its offset table of " + std::to_string(count) + " offsets");
 
     const uint64_t tableStart = archiveEnd - 4 - tableBytes;
     std::vector<unsigned char> tableBytesRead(static_cast<size_t>(tableBytes));

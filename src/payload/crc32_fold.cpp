@@ -17,8 +17,7 @@ FOLD_TARGET __m128i Load(const unsigned char* bytes) {
 
 // lane * high and low half of k, added to next.
 FOLD_TARGET __m128i Fold(__m128i lane, __m128i k, __m128i next) {
-    return _mm_xor_si128(_mm_xor_si128(_mm_clmulepi64_si128(lane, k, 0x00), _mm_clmulepi64_si128(lane, k, 0x11)),
-                         next);
+    return _mm_xor_si128(_mm_xor_si128(_mm_clmulepi64_si128(lane, k, 0x00), _mm_clmulepi64_si128(lane, k, 0x11)), next);
 }
 
 }  // namespace

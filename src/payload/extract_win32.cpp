@@ -45,18 +45,15 @@ std::optional<std::string> RealWindowsFolder() {
 // Writes the entries the mode selects.
 class EntryWriter {
 public:
-    EntryWriter(ExtractMode mode, const std::string& root, const std::string& windowsFolder,
-                win::File& archive, char* copyBuffer)
-        : mode_(mode), root_(root), windowsFolder_(windowsFolder), archive_(archive),
-          copyBuffer_(copyBuffer) {}
+    EntryWriter(ExtractMode mode, const std::string& root, const std::string& windowsFolder, win::File& archive,
+                char* copyBuffer)
+        : mode_(mode), root_(root), windowsFolder_(windowsFolder), archive_(archive), copyBuffer_(copyBuffer) {}
 
     // False stops the walk: the entry could not be written.
     bool Write(const Entry& entry) {
         switch (DestinationOf(mode_, entry.folder)) {
-        case Destination::Skip:
-            return true;
-        case Destination::UnderRoot:
-            return CopyTo(PrepareUnderRoot(entry), entry);
+        case Destination::Skip: return true;
+        case Destination::UnderRoot: return CopyTo(PrepareUnderRoot(entry), entry);
         case Destination::WindowsFolder: {
             std::optional<std::string> folder = WindowsFolder();
             return folder && CopyTo(common::WithBackslash(*folder, win::AnsiLeadByte) + entry.fileName, entry);
@@ -143,8 +140,7 @@ private:
         try {
             job.crc_ = SumRange(job.reader_, job.range_, job.buffer_, job.bufferSize_);
             job.readThrough_ = true;
-        } catch (const win::FileError&) {
-        }
+        } catch (const win::FileError&) {}
         return 0;
     }
     // Both halves take about as long, so this wait is short.

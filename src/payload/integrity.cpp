@@ -23,7 +23,8 @@ CrcTables MakeTables() {
         tables[0][byte] = crc;
     }
     for (uint32_t byte = 0; byte < 256; ++byte)
-        for (size_t k = 1; k < 8; ++k) tables[k][byte] = tables[k - 1][byte] >> 8 ^ tables[0][tables[k - 1][byte] & 0xFF];
+        for (size_t k = 1; k < 8; ++k)
+            tables[k][byte] = tables[k - 1][byte] >> 8 ^ tables[0][tables[k - 1][byte] & 0xFF];
     return tables;
 }
 
@@ -53,7 +54,8 @@ uint32_t Crc32(uint32_t crc, const void* data, size_t size) {
     for (; size >= 8; bytes += 8, size -= 8) {
         const uint32_t low = ReadU32Le(bytes) ^ crc, high = ReadU32Le(bytes + 4);
         crc = tables[7][low & 0xFF] ^ tables[6][low >> 8 & 0xFF] ^ tables[5][low >> 16 & 0xFF] ^ tables[4][low >> 24] ^
-              tables[3][high & 0xFF] ^ tables[2][high >> 8 & 0xFF] ^ tables[1][high >> 16 & 0xFF] ^ tables[0][high >> 24];
+              tables[3][high & 0xFF] ^ tables[2][high >> 8 & 0xFF] ^ tables[1][high >> 16 & 0xFF] ^
+              tables[0][high >> 24];
     }
     for (; size > 0; ++bytes, --size) crc = crc >> 8 ^ tables[0][(crc ^ *bytes) & 0xFF];
     return ~crc;

@@ -7,8 +7,8 @@ namespace {
 
 // volatile: the program must read the bytes the packer wrote into its image,
 // not the empty block the compiler saw.
-const volatile unsigned char kBlock[kIntegrityBlockSize] = {
-    'B', 'e', 'a', 'm', 'D', 'r', 'a', 'f', 't', 'S', 'e', 't', 'u', 'p', 0xC3, 0x7E};
+const volatile unsigned char kBlock[kIntegrityBlockSize] = {'B', 'e', 'a', 'm', 'D', 'r', 'a',  'f',
+                                                            't', 'S', 'e', 't', 'u', 'p', 0xC3, 0x7E};
 
 static_assert(kIntegrityMarkerSize == 16, "the marker above has 16 bytes");
 

@@ -10,8 +10,8 @@
 #include "plan/folder_paths.h"
 #include "win/file_win32.h"
 #include "win/sent_messages_win32.h"
-#include "win/unique_resource_win32.h"
 #include "win/text_win32.h"
+#include "win/unique_resource_win32.h"
 
 namespace plan {
 namespace {
@@ -87,7 +87,8 @@ std::uint32_t RewriteFolderFiles(const std::string& source, const std::string& d
 std::uint32_t EmptyFolder(const std::string& folder) {
     if (folder.empty()) return ERROR_SUCCESS;
     const std::string base = BaseOf(folder);
-    return ForEachFileIn(base, [&](const std::string& name) { return ErrorUnless(::DeleteFileA((base + name).c_str())); });
+    return ForEachFileIn(base,
+                         [&](const std::string& name) { return ErrorUnless(::DeleteFileA((base + name).c_str())); });
 }
 
 }  // namespace plan

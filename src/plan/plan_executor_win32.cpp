@@ -17,9 +17,7 @@ namespace {
 
 constexpr DWORD kWaitTurnMs = 100;
 
-StepResult FromSystem(bool done) {
-    return done ? StepResult{} : StepResult{StepStatus::Failed, ::GetLastError()};
-}
+StepResult FromSystem(bool done) { return done ? StepResult{} : StepResult{StepStatus::Failed, ::GetLastError()}; }
 
 StepResult FromFirstError(DWORD firstError) {
     return firstError == ERROR_SUCCESS ? StepResult{} : StepResult{StepStatus::Failed, firstError};
@@ -96,9 +94,7 @@ private:
         Note(seams_.log, StepLogLine(step, result));
     }
 
-    void Say(const std::string& message) const {
-        (seams_.say ? seams_.say : win::MessageBoxesOver(nullptr))(message);
-    }
+    void Say(const std::string& message) const { (seams_.say ? seams_.say : win::MessageBoxesOver(nullptr))(message); }
 
     bool Extract(const Step& step) const {
         const bool done = step.kind == StepKind::ExtractProduct

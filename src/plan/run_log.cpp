@@ -36,10 +36,9 @@ std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 }  // namespace
 
 std::string RequestLine(const InstallRequest& request, const std::string& utf8Path) {
-    return std::string("install ") + TypeName(request.type) + ", language row " +
-           std::to_string(request.language.row) + ", path " + Quoted(utf8Path) +
-           (request.pathHeld ? "" : " (not held by the code page)") + ", auto " + (request.findHost ? "yes" : "no") +
-           ", version row " + std::to_string(request.versionIndex);
+    return std::string("install ") + TypeName(request.type) + ", language row " + std::to_string(request.language.row) +
+           ", path " + Quoted(utf8Path) + (request.pathHeld ? "" : " (not held by the code page)") + ", auto " +
+           (request.findHost ? "yes" : "no") + ", version row " + std::to_string(request.versionIndex);
 }
 
 std::string StepLine(const std::string& description, const StepResult& result, const std::string& systemText) {

@@ -46,8 +46,8 @@ std::string OwnVersion() {
         VS_FIXEDFILEINFO info;
         std::memcpy(&info, bytes + at, sizeof info);
         if (info.dwSignature != VS_FFI_SIGNATURE) continue;
-        return std::to_string(HIWORD(info.dwFileVersionMS)) + "." + std::to_string(LOWORD(info.dwFileVersionMS)) +
-               "." + std::to_string(HIWORD(info.dwFileVersionLS)) + "." + std::to_string(LOWORD(info.dwFileVersionLS));
+        return std::to_string(HIWORD(info.dwFileVersionMS)) + "." + std::to_string(LOWORD(info.dwFileVersionMS)) + "." +
+               std::to_string(HIWORD(info.dwFileVersionLS)) + "." + std::to_string(LOWORD(info.dwFileVersionLS));
     }
     return "unknown";
 }
@@ -56,9 +56,9 @@ std::string OwnVersion() {
 std::string WindowsVersion() {
     using RtlGetVersionFn = LONG(WINAPI*)(OSVERSIONINFOW*);
     HMODULE ntdll = ::GetModuleHandleW(L"ntdll.dll");
-    auto getVersion = ntdll ? reinterpret_cast<RtlGetVersionFn>(
-                                  reinterpret_cast<void*>(::GetProcAddress(ntdll, "RtlGetVersion")))
-                            : nullptr;
+    auto getVersion =
+        ntdll ? reinterpret_cast<RtlGetVersionFn>(reinterpret_cast<void*>(::GetProcAddress(ntdll, "RtlGetVersion")))
+              : nullptr;
     OSVERSIONINFOW info{};
     info.dwOSVersionInfoSize = sizeof info;
     if (!getVersion || getVersion(&info) != 0) return "unknown";
@@ -100,8 +100,7 @@ void RunLogFile::Write(const std::string& utf8Line) {
     SYSTEMTIME now;
     ::GetLocalTime(&now);
     char time[16];
-    std::snprintf(time, sizeof time, "%02u:%02u:%02u.%03u ", now.wHour, now.wMinute, now.wSecond,
-                  now.wMilliseconds);
+    std::snprintf(time, sizeof time, "%02u:%02u:%02u.%03u ", now.wHour, now.wMinute, now.wSecond, now.wMilliseconds);
     const std::string line = time + utf8Line + "\r\n";
     DWORD written = 0;
     ::WriteFile(file_.get(), line.data(), static_cast<DWORD>(line.size()), &written, nullptr);
@@ -115,19 +114,20 @@ std::string LogText(const std::string& ansi) { return win::ToUtf8(win::FromAnsi(
 
 std::string StepLogLine(const Step& step, const StepResult& result) {
     Step shown = step;  // its message is UTF-8 already
-    for (std::string* field : {&shown.path, &shown.source, &shown.section, &shown.key, &shown.value,
-                               &shown.description, &shown.icon}) {
+    for (std::string* field :
+         {&shown.path, &shown.source, &shown.section, &shown.key, &shown.value, &shown.description, &shown.icon}) {
         *field = LogText(*field);
     }
-    const std::string reason =
-        result.status == StepStatus::Failed && result.systemError != 0 ? win::ToUtf8(win::SystemReason(result.systemError))
-                                                                       : std::string();
+    const std::string reason = result.status == StepStatus::Failed && result.systemError != 0
+                                   ? win::ToUtf8(win::SystemReason(result.systemError))
+                                   : std::string();
     return StepLine(Describe(shown), result, reason);
 }
 
 std::vector<std::string> RunStartLines() {
-    return {"BeamDraft Setup " + OwnVersion(), "Windows " + WindowsVersion() + ", " + Bitness(),
-            "setup folder: " + OwnFolder() + (win::OwnExecutablePathHeldInAnsi() ? "" : " (not held by the code page)")};
+    return {
+        "BeamDraft Setup " + OwnVersion(), "Windows " + WindowsVersion() + ", " + Bitness(),
+        "setup folder: " + OwnFolder() + (win::OwnExecutablePathHeldInAnsi() ? "" : " (not held by the code page)")};
 }
 
 }  // namespace plan

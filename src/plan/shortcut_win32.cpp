@@ -43,8 +43,8 @@ HRESULT CreateLink(const std::string& target, const std::string& linkFile, const
     return WriteLink(target, linkFile, description, nullptr);
 }
 
-HRESULT CreateLinkWithIcon(const std::string& target, const std::string& linkFile,
-                           const std::string& description, const std::string& iconFile) {
+HRESULT CreateLinkWithIcon(const std::string& target, const std::string& linkFile, const std::string& description,
+                           const std::string& iconFile) {
     return WriteLink(target, linkFile, description, &iconFile);
 }
 

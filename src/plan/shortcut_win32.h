@@ -13,7 +13,7 @@ namespace plan {
 HRESULT CreateLink(const std::string& target, const std::string& linkFile, const std::string& description);
 
 // A shortcut showing the first icon of iconFile.
-HRESULT CreateLinkWithIcon(const std::string& target, const std::string& linkFile,
-                           const std::string& description, const std::string& iconFile);
+HRESULT CreateLinkWithIcon(const std::string& target, const std::string& linkFile, const std::string& description,
+                           const std::string& iconFile);
 
 }  // namespace plan

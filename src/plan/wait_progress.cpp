@@ -4,9 +4,7 @@
 
 namespace plan {
 
-unsigned NextStepCounter(unsigned counter, unsigned stepCount) {
-    return counter < stepCount ? counter + 1 : stepCount;
-}
+unsigned NextStepCounter(unsigned counter, unsigned stepCount) { return counter < stepCount ? counter + 1 : stepCount; }
 
 unsigned BarPosition(unsigned counter, unsigned stepCount) {
     if (stepCount == 0) return kBarHigh;

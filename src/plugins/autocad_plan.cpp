@@ -67,6 +67,7 @@ std::optional<std::vector<std::string>> AutoCadLocations(const AutoCadView& view
     std::vector<std::string> locations;
     const std::vector<AutoCadProduct> none;
     const std::vector<AutoCadProduct>& first = view32 ? *view32 : none;
+    locations.reserve(first.size() + (view64 ? view64->size() : 0));
     for (const AutoCadProduct& product : first) locations.push_back(product.location);
     if (view64) {
         for (const AutoCadProduct& product : *view64) {

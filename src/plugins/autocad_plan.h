@@ -32,7 +32,7 @@ std::optional<std::vector<std::string>> AutoCadLocations(const AutoCadView& view
 std::string AutoCadMarkerToTest(const PluginInputs& inputs);
 
 struct AutoCadFacts {
-    bool markerFound = false;                            // manual mode
+    bool markerFound = false;                           // manual mode
     std::optional<std::vector<std::string>> locations;  // automatic mode
 };
 

@@ -64,8 +64,8 @@ CorelFolders FoldersUnder(const std::string& corelFolder, const CorelVersion& ve
     return {corelFolder + version.programFolder + "\\", corelFolder + "Draw\\GMS\\"};
 }
 
-void Place(plan::Plan& plan, const PluginInputs& inputs, const CorelFolders& folders,
-           const CorelVersion& version, bool createMacroFolder) {
+void Place(plan::Plan& plan, const PluginInputs& inputs, const CorelFolders& folders, const CorelVersion& version,
+           bool createMacroFolder) {
     const std::string corel = folders.programs + "VRXCorel\\";
     plan.ExtractProduct(folders.programs, inputs.messages.closeCorelDraw);
     if (createMacroFolder) plan.CreateFolder(folders.macros);

@@ -14,27 +14,21 @@ struct IllustratorVersion {
 
 // By the row of the version list.
 constexpr IllustratorVersion kVersions[] = {
-    {"CS5", "VRXPlugin_C5OnlyWin32.aip"},
-    {"CS6(32bit)", "VRXPlugin_C6Win32.aip"},
-    {"CS6(64bit)", "VRXPlugin_C6X64.aip"},
-    {"CC(32bit)", "VRXPlugin_CCWin32.aip"},
-    {"CC(64bit)", "VRXPlugin_CCX64.aip"},
-    {"CC 2014(32bit)", "VRXPlugin_CC2014Win32.aip"},
-    {"CC 2014(64bit)", "VRXPlugin_CC2014X64.aip"},
-    {"CC 2015(32bit)", "VRXPlugin_CC2015Win32.aip"},
-    {"CC 2015(64bit)", "VRXPlugin_CC2015X64.aip"},
-    {"CC 2017(32bit)", "VRXPlugin_CC2017Win32.aip"},
+    {"CS5", "VRXPlugin_C5OnlyWin32.aip"},          {"CS6(32bit)", "VRXPlugin_C6Win32.aip"},
+    {"CS6(64bit)", "VRXPlugin_C6X64.aip"},         {"CC(32bit)", "VRXPlugin_CCWin32.aip"},
+    {"CC(64bit)", "VRXPlugin_CCX64.aip"},          {"CC 2014(32bit)", "VRXPlugin_CC2014Win32.aip"},
+    {"CC 2014(64bit)", "VRXPlugin_CC2014X64.aip"}, {"CC 2015(32bit)", "VRXPlugin_CC2015Win32.aip"},
+    {"CC 2015(64bit)", "VRXPlugin_CC2015X64.aip"}, {"CC 2017(32bit)", "VRXPlugin_CC2017Win32.aip"},
     {"CC 2017(64bit)", "VRXPlugin_CC2017X64.aip"},
 };
 
 // Every module an installation may have left, this generation's and earlier ones.
 constexpr const char* kStaleModules[] = {
-    "VRXPlugin_C3OnlyWin32.aip", "VRXPlugin_C4OnlyWin32.aip", "VRXPlugin_C5OnlyWin32.aip",
-    "VRXPlugin_C6Win32.aip",     "VRXPlugin_C6X64.aip",       "VRXPlugin_CCWin32.aip",
-    "VRXPlugin_CCX64.aip",       "VRXPlugin_CC2014Win32.aip", "VRXPlugin_CC2014X64.aip",
-    "VRXPlugin_CC2015Win32.aip", "VRXPlugin_CC2015X64.aip",   "VRXPlugin_CC2017Win32.aip",
-    "VRXPlugin_CC2017X64.aip",   "VrxPlugin64.aip",           "VrxPlugin64En.aip",
-    "VrxPlugin.aip",             "VrxPluginEn.aip",
+    "VRXPlugin_C3OnlyWin32.aip", "VRXPlugin_C4OnlyWin32.aip", "VRXPlugin_C5OnlyWin32.aip", "VRXPlugin_C6Win32.aip",
+    "VRXPlugin_C6X64.aip",       "VRXPlugin_CCWin32.aip",     "VRXPlugin_CCX64.aip",       "VRXPlugin_CC2014Win32.aip",
+    "VRXPlugin_CC2014X64.aip",   "VRXPlugin_CC2015Win32.aip", "VRXPlugin_CC2015X64.aip",   "VRXPlugin_CC2017Win32.aip",
+    "VRXPlugin_CC2017X64.aip",   "VrxPlugin64.aip",           "VrxPlugin64En.aip",         "VrxPlugin.aip",
+    "VrxPluginEn.aip",
 };
 
 constexpr const char* kStaleMacros[] = {"VRXCorel11.gms", "VRXCorel12.gms", "VRXCorelEx.gms", "VRXCorelX5.gms"};

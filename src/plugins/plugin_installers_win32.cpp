@@ -1,11 +1,11 @@
 #include "plugins/plugin_installers_win32.h"
 
+#include "plan/run_log_win32.h"
 #include "plugins/autocad_plan.h"
 #include "plugins/corel_plan.h"
 #include "plugins/host_probe_win32.h"
 #include "plugins/illustrator_plan.h"
 #include "plugins/registry_win32.h"
-#include "plan/run_log_win32.h"
 #include "win/text_win32.h"
 #include "win/wow64_win32.h"
 
@@ -38,7 +38,7 @@ std::optional<std::vector<std::string>> FindAutoCadLocations() {
 }  // namespace
 
 plan::InstallOutcome InstallCorelDraw(const plan::InstallRequest& request, const std::string& setupFolder,
-                                        const plan::ExecutorSeams& seams) {
+                                      const plan::ExecutorSeams& seams) {
     const PluginInputs inputs = plan::InstallerInputsFor(request, setupFolder, win::AnsiLeadByte);
     CorelFacts facts;
     if (inputs.findHost) {
@@ -54,7 +54,7 @@ plan::InstallOutcome InstallCorelDraw(const plan::InstallRequest& request, const
 }
 
 plan::InstallOutcome InstallAutoCad(const plan::InstallRequest& request, const std::string& setupFolder,
-                                      const plan::ExecutorSeams& seams) {
+                                    const plan::ExecutorSeams& seams) {
     const PluginInputs inputs = plan::InstallerInputsFor(request, setupFolder, win::AnsiLeadByte);
     AutoCadFacts facts;
     if (inputs.findHost) {
@@ -72,7 +72,7 @@ plan::InstallOutcome InstallAutoCad(const plan::InstallRequest& request, const s
 }
 
 plan::InstallOutcome InstallIllustrator(const plan::InstallRequest& request, const std::string& setupFolder,
-                                          const plan::ExecutorSeams& seams) {
+                                        const plan::ExecutorSeams& seams) {
     const PluginInputs inputs = plan::InstallerInputsFor(request, setupFolder, win::AnsiLeadByte);
     const IllustratorFolders folders = IllustratorFoldersOf(inputs);
     IllustratorFacts facts;

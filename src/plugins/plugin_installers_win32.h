@@ -10,10 +10,10 @@ namespace plugins {
 
 // setupFolder holds the supplied folders and ends in a backslash.
 plan::InstallOutcome InstallCorelDraw(const plan::InstallRequest& request, const std::string& setupFolder,
-                                        const plan::ExecutorSeams& seams);
-plan::InstallOutcome InstallAutoCad(const plan::InstallRequest& request, const std::string& setupFolder,
                                       const plan::ExecutorSeams& seams);
+plan::InstallOutcome InstallAutoCad(const plan::InstallRequest& request, const std::string& setupFolder,
+                                    const plan::ExecutorSeams& seams);
 plan::InstallOutcome InstallIllustrator(const plan::InstallRequest& request, const std::string& setupFolder,
-                                          const plan::ExecutorSeams& seams);
+                                        const plan::ExecutorSeams& seams);
 
 }  // namespace plugins

@@ -32,7 +32,8 @@ std::vector<AutoCadProduct> ProductsOfRelease(const std::string& releasePath, RE
     const win::UniqueHkey release = OpenKey(HKEY_LOCAL_MACHINE, releasePath, view);
     if (!release) return products;
     for (const std::string& name : SubKeyNames(release.get())) {
-        const std::string productPath = releasePath + "\\" + name;
+        std::string productPath = releasePath;
+        productPath.append("\\").append(name);
         if (auto location = ReadRegistryValue(HKEY_LOCAL_MACHINE, productPath, kAutoCadLocationValue, view)) {
             products.push_back({productPath, *location});
         }
@@ -49,8 +50,7 @@ std::vector<REGSAM> RegistryViews() {
 
 REGSAM AccessFlagOf(RegistryView view) { return view == RegistryView::Bits64 ? KEY_WOW64_64KEY : KEY_WOW64_32KEY; }
 
-std::optional<std::string> ReadRegistryValue(HKEY root, const std::string& subKey, const char* valueName,
-                                             REGSAM view) {
+std::optional<std::string> ReadRegistryValue(HKEY root, const std::string& subKey, const char* valueName, REGSAM view) {
     const win::UniqueHkey key = OpenKey(root, subKey, view);
     if (!key) return std::nullopt;
     char buffer[kValueBufferSize];

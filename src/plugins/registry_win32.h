@@ -20,8 +20,7 @@ REGSAM AccessFlagOf(RegistryView view);
 
 // A value as text, read into a 260-byte buffer; none when the key does not
 // open or the value cannot be read.
-std::optional<std::string> ReadRegistryValue(HKEY root, const std::string& subKey, const char* valueName,
-                                             REGSAM view);
+std::optional<std::string> ReadRegistryValue(HKEY root, const std::string& subKey, const char* valueName, REGSAM view);
 
 // Every AutoCAD product key of one view with its AcadLocation, in enumeration order.
 AutoCadView FindAutoCadProducts(REGSAM view);

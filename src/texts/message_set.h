@@ -10,10 +10,10 @@ struct MessageSet {
     const char* pathError;       // the given or found folder is not the host's
     const char* closeCorelDraw;  // the CorelDRAW plug-in files cannot be written
     const char* corelDrawMissing;
-    const char* closeAutoCad;    // the AutoCAD plug-in files cannot be written
+    const char* closeAutoCad;  // the AutoCAD plug-in files cannot be written
     const char* autoCadMissing;
-    const char* closeIllustrator;  // the Illustrator plug-in files cannot be unpacked
-    const char* setupDamaged;      // the archive does not match its stored checksum
+    const char* closeIllustrator;   // the Illustrator plug-in files cannot be unpacked
+    const char* setupDamaged;       // the archive does not match its stored checksum
     const char* setupFolderUnheld;  // the ANSI code page cannot name the setup folder
 };
 

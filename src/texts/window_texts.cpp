@@ -17,11 +17,18 @@ const MainWindowTexts& MainWindowTextsFor(bool chinese) { return chinese ? kChin
 InstallPathTexts InstallPathTextsFor(LanguageIndex language, VersionLabel label) {
     const bool illustrator = label == VersionLabel::Illustrator;
     if (IsChinese(language)) {
-        return {"选择安装目录", illustrator ? "Illustrator版本:" : "CorelDraw版本:", "自动安装", "安装目录:", "浏览",
-                "确定", "取消"};
+        return {"选择安装目录", illustrator ? "Illustrator版本:" : "CorelDraw版本:",
+                "自动安装",     "安装目录:",
+                "浏览",         "确定",
+                "取消"};
     }
-    return {"Select install path", illustrator ? "Illustrator Version:" : "CorelDraw Version:", "Auto to Install",
-            "Install Path:", "Browse", "OK", "Cancel"};
+    return {"Select install path",
+            illustrator ? "Illustrator Version:" : "CorelDraw Version:",
+            "Auto to Install",
+            "Install Path:",
+            "Browse",
+            "OK",
+            "Cancel"};
 }
 
 }  // namespace texts

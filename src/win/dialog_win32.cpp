@@ -94,9 +94,7 @@ namespace {
 
 // Sent while a command runs, these would end the dialog after the command, or
 // open a modal loop (the About box, a menu, a move) that dispatches input inside it.
-bool ArrivesAsCommand(UINT message) {
-    return message == WM_COMMAND || message == WM_SYSCOMMAND || message == WM_CLOSE;
-}
+bool ArrivesAsCommand(UINT message) { return message == WM_COMMAND || message == WM_SYSCOMMAND || message == WM_CLOSE; }
 
 }  // namespace
 

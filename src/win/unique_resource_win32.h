@@ -30,7 +30,10 @@ public:
         if (old != Traits::Invalid()) Traits::Close(old);
     }
     // For out-parameters of Windows calls: frees the current value first.
-    T* put() { reset(); return &value_; }
+    T* put() {
+        reset();
+        return &value_;
+    }
 
 private:
     T value_ = Traits::Invalid();
@@ -74,7 +77,10 @@ public:
     ~ComPtr() { reset(); }
     ComPtr(ComPtr&& other) noexcept : p_(std::exchange(other.p_, nullptr)) {}
     ComPtr& operator=(ComPtr&& other) noexcept {
-        if (this != &other) { reset(); p_ = std::exchange(other.p_, nullptr); }
+        if (this != &other) {
+            reset();
+            p_ = std::exchange(other.p_, nullptr);
+        }
         return *this;
     }
     ComPtr(const ComPtr&) = delete;
@@ -82,8 +88,16 @@ public:
     I* get() const { return p_; }
     I* operator->() const { return p_; }
     explicit operator bool() const { return p_ != nullptr; }
-    I** put() { reset(); return &p_; }
-    void reset() { if (p_) { p_->Release(); p_ = nullptr; } }
+    I** put() {
+        reset();
+        return &p_;
+    }
+    void reset() {
+        if (p_) {
+            p_->Release();
+            p_ = nullptr;
+        }
+    }
 
 private:
     I* p_ = nullptr;
@@ -93,7 +107,9 @@ private:
 class ComApartment {
 public:
     ComApartment() : ok_(SUCCEEDED(::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) {}
-    ~ComApartment() { if (ok_) ::CoUninitialize(); }
+    ~ComApartment() {
+        if (ok_) ::CoUninitialize();
+    }
     ComApartment(const ComApartment&) = delete;
     ComApartment& operator=(const ComApartment&) = delete;
 

@@ -22,7 +22,7 @@ inline void AppendLe32(Bytes& bytes, uint32_t value) {
 }
 
 inline void PutLe32(Bytes& bytes, size_t position, uint32_t value) {
-    for (int i = 0; i < 4; ++i) bytes[position + i] = static_cast<unsigned char>(value >> (8 * i));
+    for (size_t i = 0; i < 4; ++i) bytes[position + i] = static_cast<unsigned char>(value >> (8 * i));
 }
 
 inline void PutLe16(Bytes& bytes, size_t position, uint16_t value) {
@@ -119,7 +119,7 @@ inline Bytes PeHead(uint16_t magic = kPe32, uint32_t certificateStart = 0, uint3
     PutLe16(head, kPeHeader + 20, static_cast<uint16_t>(DataDirectories(magic) + 16 * 8 - kOptionalHeader));
     PutLe16(head, kOptionalHeader, magic);
     PutLe32(head, kOptionalHeader + 60, static_cast<uint32_t>(head.size()));  // size of the headers
-    PutLe32(head, DataDirectories(magic) - 4, 16);                              // number of directories
+    PutLe32(head, DataDirectories(magic) - 4, 16);                            // number of directories
     PutLe32(head, CertificateEntry(magic), certificateStart);
     PutLe32(head, CertificateEntry(magic) + 4, certificateSize);
     return head;

@@ -89,7 +89,8 @@ std::vector<uint8_t> Installer(const std::vector<setuppack::PlannedEntry>& entri
     return bytes;
 }
 
-void CheckReadBack(const std::vector<setuppack::PlannedEntry>& entries, const std::optional<setuppack::CodePage>& codePage) {
+void CheckReadBack(const std::vector<setuppack::PlannedEntry>& entries,
+                   const std::optional<setuppack::CodePage>& codePage) {
     const std::vector<uint8_t> installer = Installer(entries);
     fuzz::MemoryReader reader(installer.data(), installer.size());
     size_t index = 0;

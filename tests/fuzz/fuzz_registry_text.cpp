@@ -16,8 +16,8 @@ using fuzz::Require;
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 4) return 0;
     // Real buffers hold a path or two; 4 KiB is room enough.
-    const size_t capacity = data[0] | (data[1] & 0x0F) << 8;
-    const size_t length = data[2] | (data[3] & 0x1F) << 8;
+    const size_t capacity = static_cast<size_t>(data[0] | (data[1] & 0x0F) << 8);
+    const size_t length = static_cast<size_t>(data[2] | (data[3] & 0x1F) << 8);
     data += 4;
     size -= 4;
     const std::unique_ptr<char[]> buffer(new char[capacity]);

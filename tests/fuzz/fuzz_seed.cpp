@@ -36,11 +36,11 @@ void ArchiveWalk(const Corpus& corpus) {
     const Bytes stub(16, 0xCC);
     corpus.Write("empty", Archive(stub, {}));
     corpus.Write("shipped-layout", Archive(stub, {{"LXDriver\\vrx246m.005", "serial"},
-                                                 {"VRXDriver\\libusbK.inf", "inf"},
-                                                 {"VRXDriver\\amd64\\libusbK.dll", "dll64"},
-                                                 {"VrxAi\\plugin.aip", "p"},
-                                                 {"Contour\\contour.ini", "c"},
-                                                 {"readme.txt", "r"}}));
+                                                  {"VRXDriver\\libusbK.inf", "inf"},
+                                                  {"VRXDriver\\amd64\\libusbK.dll", "dll64"},
+                                                  {"VrxAi\\plugin.aip", "p"},
+                                                  {"Contour\\contour.ini", "c"},
+                                                  {"readme.txt", "r"}}));
     corpus.Write("gbk-name", Archive(stub, {{"VRXLanguage\\\x81\x5C\\x.ini", "x"}}));
     // A PE stub whose certificate table, appended after the archive, ends the file.
     corpus.Write("signed", test_archive::Signed(Archive(test_archive::PeHead(), {{"VRXPrograms\\a.dll", "abc"}}), 64));
@@ -48,16 +48,20 @@ void ArchiveWalk(const Corpus& corpus) {
 
 void ModemLog(const Corpus& corpus) {
     const std::string store = "C:\\Windows\\System32\\DriverStore\\FileRepository\\";
-    corpus.Write("import", ">>>  [Setup Import Driver Package - C:\\Windows\\inf\\mdmcpq.inf]\r\n"
-                           ">>>  Section start 2026/12/09 10:21:33.402\r\n"
-                           "     inf: Driver Store Path: " + store +
-                               "mdmcpq.inf_amd64_neutral_b53453733bd795bc\\mdmcpq.inf\r\n"
-                           "<<<  Section end 2026/12/09 10:21:34.018\r\n");
-    corpus.Write("quoted", "     flq: Copying '" + store + "mdmcpq.inf_x86_neutral_2f2a0d8e\\usbser.sys' to "
-                           "'C:\\Windows\\System32\\drivers\\usbser.sys'\r\n");
+    corpus.Write("import",
+                 ">>>  [Setup Import Driver Package - C:\\Windows\\inf\\mdmcpq.inf]\r\n"
+                 ">>>  Section start 2026/12/09 10:21:33.402\r\n"
+                 "     inf: Driver Store Path: " +
+                     store +
+                     "mdmcpq.inf_amd64_neutral_b53453733bd795bc\\mdmcpq.inf\r\n"
+                     "<<<  Section end 2026/12/09 10:21:34.018\r\n");
+    corpus.Write("quoted", "     flq: Copying '" + store +
+                               "mdmcpq.inf_x86_neutral_2f2a0d8e\\usbser.sys' to "
+                               "'C:\\Windows\\System32\\drivers\\usbser.sys'\r\n");
     corpus.Write("other-packages", "     inf: Driver Store Path: " + store +
                                        "usbport.inf_amd64_0f2a6c2f5d1e8b77\\usbport.inf\r\n"
-                                       "     inf: Driver Store Path: " + store + "mdmcpq.inf_amd64_8e21f0\\x\r\n");
+                                       "     inf: Driver Store Path: " +
+                                       store + "mdmcpq.inf_amd64_8e21f0\\x\r\n");
 }
 
 // Two bytes of capacity, two of the reported length, then the buffer.
@@ -101,18 +105,21 @@ void SetupConfig(const Corpus& corpus) {
 
 // The first byte picks the code page (0 none, 1 936, 2 1252, 3 1251); lines are paths.
 void PackerNames(const Corpus& corpus) {
-    corpus.Write("shipped", std::string(1, '\0') + "LXDriver/vrx246m.005\nVRXDriver/libusbK.inf\n"
-                                                   "VRXDriver/amd64/libusbK.dll\nVRXPrograms/BeamDraft.exe\n"
-                                                   "VrxAi/plugin.aip\nreadme.txt");
-    corpus.Write("chinese", std::string(1, '\1') + "VRXLanguage/\xE4\xB8\xAD\xE6\x96\x87.ini\n"
-                                                   "VRXLanguage/\xE4\xB9\x97/x.ini\nVRXDoc/\xE8\xAF\xB4\xE6\x98\x8E.pdf");
+    corpus.Write("shipped", std::string(1, '\0') +
+                                "LXDriver/vrx246m.005\nVRXDriver/libusbK.inf\n"
+                                "VRXDriver/amd64/libusbK.dll\nVRXPrograms/BeamDraft.exe\n"
+                                "VrxAi/plugin.aip\nreadme.txt");
+    corpus.Write("chinese", std::string(1, '\1') +
+                                "VRXLanguage/\xE4\xB8\xAD\xE6\x96\x87.ini\n"
+                                "VRXLanguage/\xE4\xB9\x97/x.ini\nVRXDoc/\xE8\xAF\xB4\xE6\x98\x8E.pdf");
     corpus.Write("western", std::string(1, '\2') + "VRXDoc/Kurzanleitung f\xC3\xBCr Anf\xC3\xA4nger.pdf\nVRXDoc/a.txt");
     // Names at the header's limit: 399 bytes are stored, 400 are refused.
     const std::string deep = "VRXPrograms/" + std::string(120, 'd') + "/" + std::string(120, 'e') + "/";
     corpus.Write("longest-names", std::string(1, '\0') + deep + std::string(399 - deep.size(), 'f') + "\n" + deep +
                                       std::string(400 - deep.size(), 'g'));
-    corpus.Write("refused", std::string(1, '\0') + "VRXPrograms/a.dll\nVRXPrograms/A.DLL\nEmpty/\nx:y/z\n"
-                                                   "VRXCorel/\xD0\x9F.txt");
+    corpus.Write("refused", std::string(1, '\0') +
+                                "VRXPrograms/a.dll\nVRXPrograms/A.DLL\nEmpty/\nx:y/z\n"
+                                "VRXCorel/\xD0\x9F.txt");
 }
 
 // The block's fields, then an installer whose stub reserves the block; the

@@ -10,14 +10,13 @@
 #include "errors.h"
 #include "file_system.h"
 #include "integrity_block.h"
-#include "payload/archive_format.h"
 #include "parallel_crc.h"
+#include "payload/archive_format.h"
 #include "payload_plan.h"
 #include "progress.h"
 
 namespace setuppack {
 namespace {
-
 
 void CheckPaths(const BuildOptions& options) {
     if (!IsFolder(options.payload)) throw Failure(options.payload + ": not a folder");

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <map>
-#include <stdexcept>
 #include <optional>
+#include <stdexcept>
 
 #include "build.h"
 #include "code_page.h"
@@ -135,9 +135,9 @@ std::optional<CodePage> CodePageOption(const Arguments& arguments) {
 void RunCommand(const std::string& name, const Arguments& arguments, std::ostream& out, std::ostream& err) {
     const auto codePage = CodePageOption(arguments);
     if (name == "build") {
-        BuildInstaller({arguments.Required("--stub"), arguments.Required("--payload"), arguments.Required("--out"),
-                        codePage},
-                       err);
+        BuildInstaller(
+            {arguments.Required("--stub"), arguments.Required("--payload"), arguments.Required("--out"), codePage},
+            err);
     } else if (name == "list") {
         ListInstaller(*arguments.installer, codePage, out, err);
     } else if (name == "verify") {

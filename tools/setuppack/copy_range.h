@@ -12,7 +12,7 @@ namespace setuppack {
 class Progress;
 
 // The one buffer a command copies and sums through.
-constexpr size_t kCopyBufferSize = 1024 * 1024;
+constexpr size_t kCopyBufferSize = size_t{1024} * 1024;
 
 struct CopySteps {
     // Writes up to size bytes of the source from position to the target from a
@@ -25,7 +25,6 @@ struct CopySteps {
     std::function<void(const char* buffer, size_t size)> write;
 };
 
-void CopyRange(const CopySteps& steps, uint64_t position, uint64_t size, std::vector<char>& buffer,
-               Progress* progress);
+void CopyRange(const CopySteps& steps, uint64_t position, uint64_t size, std::vector<char>& buffer, Progress* progress);
 
 }  // namespace setuppack

@@ -16,7 +16,6 @@
 namespace setuppack {
 namespace {
 
-
 std::string Describe(const payload::Entry& entry, const std::optional<CodePage>& codePage) {
     return "entry " + std::to_string(entry.index) + " \"" + Utf8Name(entry.name, codePage) + "\"";
 }
@@ -27,7 +26,8 @@ std::string RelativePath(const payload::Entry& entry, const std::optional<CodePa
     if (!IsAscii(path)) {
         const auto utf8 = codePage ? CodePageToUtf8(path, codePage->number) : std::nullopt;
         if (!utf8)
-            throw Failure(Describe(entry, codePage) + ": the name is not ASCII; give the --codepage it was packed with");
+            throw Failure(Describe(entry, codePage) +
+                          ": the name is not ASCII; give the --codepage it was packed with");
         path = *utf8;
     }
     std::replace(path.begin(), path.end(), '\\', '/');
@@ -49,8 +49,7 @@ bool SameContents(InputFile& installer, const payload::Entry& entry, InputFile& 
 }
 
 std::vector<std::string> PayloadDifferences(InputFile& installer, const std::vector<payload::Entry>& entries,
-                                            const std::string& payloadFolder,
-                                            const std::optional<CodePage>& codePage) {
+                                            const std::string& payloadFolder, const std::optional<CodePage>& codePage) {
     const Plan plan = PlanPayload(ListPayloadFolder(payloadFolder), codePage);
     std::vector<std::string> differences;
     for (const std::string& problem : plan.problems) differences.push_back("payload folder: " + problem);
@@ -103,12 +102,11 @@ IntegrityReport Integrity(InputFile& installer, const std::vector<payload::Entry
 
 std::vector<payload::Entry> CheckedEntries(InputFile& installer, const std::optional<CodePage>& codePage) {
     std::vector<payload::Entry> entries;
-    const payload::WalkResult result =
-        payload::WalkArchive(installer, codePage ? codePage->isLeadByte : payload::NoLeadBytes,
-                             [&](const payload::Entry& entry) {
-                                 entries.push_back(entry);
-                                 return true;
-                             });
+    const payload::WalkResult result = payload::WalkArchive(
+        installer, codePage ? codePage->isLeadByte : payload::NoLeadBytes, [&](const payload::Entry& entry) {
+            entries.push_back(entry);
+            return true;
+        });
     if (!result.Ok()) throw Failure(installer.Path() + ": " + result.reason);
     return entries;
 }
@@ -155,6 +153,7 @@ void ExtractInstaller(const std::string& installer, const std::string& outFolder
     for (const payload::Entry& entry : entries) dataBytes += entry.DataSize();
 
     std::vector<std::string> relativePaths;
+    relativePaths.reserve(entries.size());
     for (const payload::Entry& entry : entries) relativePaths.push_back(RelativePath(entry, codePage));
 
     CreateFolders(outFolder);

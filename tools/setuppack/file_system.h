@@ -17,7 +17,7 @@ class Progress;
 // time where the system can map them: a write from a mapping copies once,
 // page cache to page cache, and memory stays bounded whatever the file's size
 // (a 32-bit process finds the address space too).
-constexpr size_t kMapWindowSize = 16 * 1024 * 1024;
+constexpr size_t kMapWindowSize = size_t{16} * 1024 * 1024;
 
 // Bytes of an input file from position, in place in its mapped window.
 struct MappedBytes {
@@ -71,7 +71,7 @@ public:
     void Append(InputFile& source, uint64_t position, uint64_t size, std::vector<char>& buffer, Progress* progress,
                 ParallelCrc* crc = nullptr);
     void WriteAt(uint64_t position, const void* buffer, size_t size);  // over what was written; call Write no more
-    void Close();  // throws when the data did not reach the file
+    void Close();                                                      // throws when the data did not reach the file
 
 private:
     std::string path_;

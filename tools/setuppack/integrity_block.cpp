@@ -42,8 +42,8 @@ std::optional<uint64_t> FindBlock(InputFile& file, uint64_t stubLength, std::vec
         [&](uint64_t position, char* bytes, size_t size) { file.ReadAt(position, bytes, size); }, buffer);
     if (positions.empty()) return std::nullopt;
     if (positions.size() > 1)
-        throw Failure(file.Path() + ": the stub holds the integrity block's marker " + std::to_string(positions.size()) +
-                      " times; there is no telling which block to fill");
+        throw Failure(file.Path() + ": the stub holds the integrity block's marker " +
+                      std::to_string(positions.size()) + " times; there is no telling which block to fill");
     if (positions[0] + payload::kIntegrityBlockSize > stubLength)
         throw Failure(file.Path() + ": the stub's integrity block is cut off by the stub's end");
     return positions[0];

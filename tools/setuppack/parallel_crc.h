@@ -34,7 +34,7 @@ private:
     std::mutex mutex_;
     std::condition_variable changed_;
     const std::function<uint32_t()>* job_ = nullptr;  // set while a sum is owed
-    bool taken_ = false;                               // the second thread works on it
+    bool taken_ = false;                              // the second thread works on it
     uint32_t jobCrc_ = 0;
     std::exception_ptr jobError_;
     bool stopping_ = false;

@@ -58,8 +58,9 @@ private:
             Problem(sourcePrefix + other + ": neither a regular file nor a folder (links cannot be stored)");
         const bool isRoot = storedPrefix.empty();
         if (!isRoot && folder.files.empty())
-            Problem(sourcePrefix + ": the folder holds no files of its own; the installer creates only the "
-                                   "folder of an entry, so every folder needs a file directly in it");
+            Problem(sourcePrefix +
+                    ": the folder holds no files of its own; the installer creates only the "
+                    "folder of an entry, so every folder needs a file directly in it");
 
         std::vector<NamedFile> files;
         for (const PayloadFile& file : folder.files)
@@ -72,7 +73,8 @@ private:
         std::sort(files.begin(), files.end(), [](auto& a, auto& b) { return a.stored < b.stored; });
         std::sort(folders.begin(), folders.end(), [](auto& a, auto& b) { return a.stored < b.stored; });
         fileCount_ += folder.files.size();
-        for (const NamedFile& file : files) AddFile(*file.file, storedPrefix + file.stored, sourcePrefix + file.file->name);
+        for (const NamedFile& file : files)
+            AddFile(*file.file, storedPrefix + file.stored, sourcePrefix + file.file->name);
         for (const NamedFolder& child : folders)
             AddFolder(*child.folder, storedPrefix + child.stored + "\\", sourcePrefix + child.folder->name + "/");
     }
@@ -81,8 +83,8 @@ private:
         const size_t problemsBefore = plan_.problems.size();
         if (file.size == 0) Problem(sourcePath + ": the file is empty; an archive cannot store empty files");
         if (storedName.size() > payload::kMaxNameBytes)
-            Problem(sourcePath + ": the stored name is " + std::to_string(storedName.size()) +
-                    " bytes long; at most " + std::to_string(payload::kMaxNameBytes) + " fit");
+            Problem(sourcePath + ": the stored name is " + std::to_string(storedName.size()) + " bytes long; at most " +
+                    std::to_string(payload::kMaxNameBytes) + " fit");
         else if (!payload::IsSafeEntryName(storedName))
             Problem(sourcePath + ": the name would lead out of the installation folder");
         if (plan_.problems.size() == problemsBefore) plan_.entries.push_back({storedName, sourcePath, file.size});

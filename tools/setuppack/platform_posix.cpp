@@ -108,7 +108,9 @@ bool ReadMappedBytes(void (*read)(void*), void* context) {
     return true;
 }
 
-std::vector<std::string> Utf8Arguments(int argc, char** argv) { return std::vector<std::string>(argv + 1, argv + argc); }
+std::vector<std::string> Utf8Arguments(int argc, char** argv) {
+    return std::vector<std::string>(argv + 1, argv + argc);
+}
 
 std::optional<std::string> Utf8ToCodePage(const std::string& utf8, unsigned codePage) {
     return Convert(utf8, IconvName(codePage), "UTF-8");
@@ -118,7 +120,9 @@ std::optional<std::string> CodePageToUtf8(const std::string& bytes, unsigned cod
     return Convert(bytes, "UTF-8", IconvName(codePage));
 }
 
-SystemFile SystemFile::OpenToRead(const std::string& path) { return SystemFile(open(path.c_str(), O_RDONLY | O_CLOEXEC)); }
+SystemFile SystemFile::OpenToRead(const std::string& path) {
+    return SystemFile(open(path.c_str(), O_RDONLY | O_CLOEXEC));
+}
 
 SystemFile SystemFile::CreateToWrite(const std::string& path) {
     return SystemFile(open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
@@ -163,7 +167,8 @@ size_t SystemFile::CopyInKernel(SystemFile& source, uint64_t position, size_t si
 
 MappedView SystemFile::Map(uint64_t position, size_t size) const {
     if (size == 0) return MappedView();
-    void* address = mmap(nullptr, size, PROT_READ, MAP_SHARED | MAP_POPULATE, Fd(handle_), static_cast<off_t>(position));
+    void* address =
+        mmap(nullptr, size, PROT_READ, MAP_SHARED | MAP_POPULATE, Fd(handle_), static_cast<off_t>(position));
     if (address == MAP_FAILED) return MappedView();
     madvise(address, size, MADV_SEQUENTIAL);
     return MappedView(static_cast<const char*>(address), size);

@@ -9,7 +9,7 @@ namespace setuppack {
 
 class Progress {
 public:
-    static constexpr uint64_t kQuietBelow = 16 * 1024 * 1024;
+    static constexpr uint64_t kQuietBelow = uint64_t{16} * 1024 * 1024;
 
     Progress(std::ostream& out, std::string action, uint64_t totalBytes);
     void Advance(uint64_t bytes);

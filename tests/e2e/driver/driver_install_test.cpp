@@ -175,8 +175,7 @@ TEST_P(DriverInstall, TheBarFillsWhileTheInstallerRunsAndTheDriverFilesStay) {
     EXPECT_EQ(FilesBelow(system_ + "LXDriver\\"),
               (std::vector<std::string>{"USBDRIVER.EXE.WAIT", "VRXWDF0.D", "VRXWDF1.D", "VRXWIN0.D", "VRXWIN1.D"}));
     for (const char* name : {"InstallDriver.exe", "VrxUsb.inf", "amd64\\libusbK.sys", "x86\\libusbK.dll"}) {
-        EXPECT_TRUE(ReadBytes(system_ + "VRXDriver\\" + name) == Payload(std::string("VRXDriver\\") + name))
-            << name;
+        EXPECT_TRUE(ReadBytes(system_ + "VRXDriver\\" + name) == Payload(std::string("VRXDriver\\") + name)) << name;
     }
     // This 64-bit build runs on 64-bit Windows.
     const std::pair<std::string, const char*> staged[] = {
@@ -196,6 +195,7 @@ TEST_P(DriverInstall, TheBarFillsWhileTheInstallerRunsAndTheDriverFilesStay) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, DriverInstall,
-                         ::testing::Values(LanguageCase{0, "安装驱动..."}, LanguageCase{2, "Installing the driver..."}));
+                         ::testing::Values(LanguageCase{0, "安装驱动..."},
+                                           LanguageCase{2, "Installing the driver..."}));
 
 }  // namespace

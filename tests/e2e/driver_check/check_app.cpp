@@ -31,13 +31,17 @@ void ShowMessage(HWND dialog) {
 }
 
 bool OnCommand(HWND dialog, int id, int code) {
-    if (id == IDC_CHECK_EDIT && code == EN_CHANGE) ShowEvent(dialog, L"changed " + ItemText(dialog, id));
+    if (id == IDC_CHECK_EDIT && code == EN_CHANGE)
+        ShowEvent(dialog, L"changed " + ItemText(dialog, id));
     else if (id == IDC_CHECK_LIST && code == LBN_SELCHANGE) {
         const auto row = ::SendDlgItemMessageW(dialog, id, LB_GETCURSEL, 0, 0);
         ShowEvent(dialog, L"row " + std::to_wstring(row));
-    } else if (id == IDC_CHECK_SHOW && code == BN_CLICKED) ShowMessage(dialog);
-    else if (id == IDCANCEL) ::EndDialog(dialog, ::IsDlgButtonChecked(dialog, IDC_CHECK_BOX) ? 21 : 20);
-    else return false;
+    } else if (id == IDC_CHECK_SHOW && code == BN_CLICKED)
+        ShowMessage(dialog);
+    else if (id == IDCANCEL)
+        ::EndDialog(dialog, ::IsDlgButtonChecked(dialog, IDC_CHECK_BOX) ? 21 : 20);
+    else
+        return false;
     return true;
 }
 

@@ -83,7 +83,8 @@ TEST_F(Driver, WaitsEndWithErrorsThatSayWhatWasThere) {
         guidriver::WaitForWindow("Nowhere", process_->Id(), Duration(500));
         FAIL() << "found a window that is not there";
     } catch (const DriverError& error) {
-        EXPECT_EQ(std::string(error.what()), std::string("no window \"Nowhere\" after 0 s; windows: \"") + kCaption + "\"");
+        EXPECT_EQ(std::string(error.what()),
+                  std::string("no window \"Nowhere\" after 0 s; windows: \"") + kCaption + "\"");
     }
     EXPECT_THROW(dialog_.Control(4242), DriverError);
     EXPECT_THROW(Item(IDC_CHECK_EVENT).WaitForText("never", Duration(300)), DriverError);

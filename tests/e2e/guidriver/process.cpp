@@ -45,9 +45,7 @@ StartedProcess& StartedProcess::operator=(StartedProcess&& other) noexcept {
 
 StartedProcess::~StartedProcess() { EndIfRunning(); }
 
-bool StartedProcess::IsRunning() const {
-    return process_ && ::WaitForSingleObject(process_.get(), 0) == WAIT_TIMEOUT;
-}
+bool StartedProcess::IsRunning() const { return process_ && ::WaitForSingleObject(process_.get(), 0) == WAIT_TIMEOUT; }
 
 std::optional<DWORD> StartedProcess::WaitForExit(Duration timeout) const {
     if (!process_) throw DriverError("no process was started");

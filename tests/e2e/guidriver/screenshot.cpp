@@ -18,7 +18,9 @@ using UniqueBitmap = win::UniqueResource<win::NullIsInvalid<HBITMAP, DeleteBitma
 class ScreenDc {
 public:
     ScreenDc() : dc_(::GetDC(nullptr)) {}
-    ~ScreenDc() { if (dc_) ::ReleaseDC(nullptr, dc_); }
+    ~ScreenDc() {
+        if (dc_) ::ReleaseDC(nullptr, dc_);
+    }
     ScreenDc(const ScreenDc&) = delete;
     ScreenDc& operator=(const ScreenDc&) = delete;
     HDC get() const { return dc_; }
@@ -71,12 +73,12 @@ ScreenPicture::ScreenPicture(const RECT& area) {
     ScreenDc screen;
     UniqueMemoryDc memory(::CreateCompatibleDC(screen.get()));
     void* bits = nullptr;
-    UniqueBitmap bitmap(::CreateDIBSection(screen.get(), reinterpret_cast<BITMAPINFO*>(&header_), DIB_RGB_COLORS,
-                                           &bits, nullptr, 0));
+    UniqueBitmap bitmap(
+        ::CreateDIBSection(screen.get(), reinterpret_cast<BITMAPINFO*>(&header_), DIB_RGB_COLORS, &bits, nullptr, 0));
     if (!memory || !bitmap) throw DriverError("cannot make a bitmap for the screenshot");
     HGDIOBJ previous = ::SelectObject(memory.get(), bitmap.get());
-    const BOOL copied = ::BitBlt(memory.get(), 0, 0, Width(), Height(), screen.get(), area.left, area.top,
-                                 SRCCOPY | CAPTUREBLT);
+    const BOOL copied =
+        ::BitBlt(memory.get(), 0, 0, Width(), Height(), screen.get(), area.left, area.top, SRCCOPY | CAPTUREBLT);
     ::GdiFlush();
     ::SelectObject(memory.get(), previous);
     if (!copied) throw DriverError("cannot copy the screen");
@@ -97,8 +99,8 @@ void ScreenPicture::SaveBmp(const std::string& path) const {
     file.bfOffBits = sizeof file + sizeof header_;
     file.bfSize = file.bfOffBits + static_cast<DWORD>(pixels_.size());
 
-    win::UniqueFile out(::CreateFileW(Widen(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                      FILE_ATTRIBUTE_NORMAL, nullptr));
+    win::UniqueFile out(
+        ::CreateFileW(Widen(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!out) throw DriverError("cannot create " + path + " (error " + std::to_string(::GetLastError()) + ")");
     auto write = [&](const void* data, size_t size) {
         DWORD written = 0;

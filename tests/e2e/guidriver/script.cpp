@@ -17,9 +17,12 @@ std::string OneLine(const std::string& text) {
     std::string line;
     for (size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
-        if (text[i] == '\n' || text[i] == '\r') line += "\\n";
-        else if (text[i] == '\t') line += "\\t";
-        else line += text[i];
+        if (text[i] == '\n' || text[i] == '\r')
+            line += "\\n";
+        else if (text[i] == '\t')
+            line += "\\t";
+        else
+            line += text[i];
     }
     return line;
 }
@@ -46,14 +49,27 @@ int Number(const std::string& word) {
 // system's), so that a shell scenario says "click IDC_INSTALL" and cannot
 // drift from the program.
 int IdArgument(const std::string& word) {
-#define NAMED_ID(name) {#name, name}
+#define NAMED_ID(name) \
+    { #name, name }
     static const std::map<std::string, int> named = {
-        NAMED_ID(IDOK),              NAMED_ID(IDCANCEL),            NAMED_ID(SC_CLOSE),
-        NAMED_ID(IDM_ABOUTBOX),      NAMED_ID(IDC_TYPE_LIST),       NAMED_ID(IDC_LANGUAGE_LIST),
-        NAMED_ID(IDC_INSTALL),       NAMED_ID(IDC_INSTALL_PATH),    NAMED_ID(IDC_BROWSE),
-        NAMED_ID(IDC_DRIVER_HIDDEN), NAMED_ID(IDC_DRIVER_PROGRESS), NAMED_ID(IDC_AUTO_INSTALL),
-        NAMED_ID(IDC_VERSION_LIST),  NAMED_ID(IDC_VERSION_LABEL),   NAMED_ID(IDC_PATH_LABEL),
-        NAMED_ID(IDC_TYPE_LABEL),    NAMED_ID(IDC_LANGUAGE_LABEL),  NAMED_ID(IDC_USB_DRIVER),
+        NAMED_ID(IDOK),
+        NAMED_ID(IDCANCEL),
+        NAMED_ID(SC_CLOSE),
+        NAMED_ID(IDM_ABOUTBOX),
+        NAMED_ID(IDC_TYPE_LIST),
+        NAMED_ID(IDC_LANGUAGE_LIST),
+        NAMED_ID(IDC_INSTALL),
+        NAMED_ID(IDC_INSTALL_PATH),
+        NAMED_ID(IDC_BROWSE),
+        NAMED_ID(IDC_DRIVER_HIDDEN),
+        NAMED_ID(IDC_DRIVER_PROGRESS),
+        NAMED_ID(IDC_AUTO_INSTALL),
+        NAMED_ID(IDC_VERSION_LIST),
+        NAMED_ID(IDC_VERSION_LABEL),
+        NAMED_ID(IDC_PATH_LABEL),
+        NAMED_ID(IDC_TYPE_LABEL),
+        NAMED_ID(IDC_LANGUAGE_LABEL),
+        NAMED_ID(IDC_USB_DRIVER),
         NAMED_ID(IDC_PATH_EXAMPLE),
     };
 #undef NAMED_ID
@@ -67,9 +83,8 @@ Duration TimeoutArgument(const std::vector<std::string>& words, size_t index) {
 }
 
 Key KeyNamed(const std::string& name) {
-    static const std::map<std::string, Key> keys = {{"esc", Key::Escape}, {"enter", Key::Enter},
-                                                    {"tab", Key::Tab},    {"space", Key::Space},
-                                                    {"up", Key::Up},      {"down", Key::Down}};
+    static const std::map<std::string, Key> keys = {{"esc", Key::Escape},  {"enter", Key::Enter}, {"tab", Key::Tab},
+                                                    {"space", Key::Space}, {"up", Key::Up},       {"down", Key::Down}};
     const auto found = keys.find(name);
     if (found == keys.end()) throw DriverError("unknown key " + name + " (esc, enter, tab, space, up, down)");
     return found->second;
@@ -77,9 +92,7 @@ Key KeyNamed(const std::string& name) {
 
 std::string Flag(bool state) { return state ? "1" : "0"; }
 
-std::string SizeText(const ImageSize& size) {
-    return std::to_string(size.width) + "x" + std::to_string(size.height);
-}
+std::string SizeText(const ImageSize& size) { return std::to_string(size.width) + "x" + std::to_string(size.height); }
 
 void RequireWords(const std::vector<std::string>& words, size_t least, size_t most, const char* usage) {
     if (words.size() < least || words.size() > most) throw DriverError(std::string("usage: ") + usage);
@@ -91,12 +104,22 @@ std::vector<std::string> SplitWords(const std::string& line) {
     std::vector<std::string> words;
     size_t i = 0;
     while (i < line.size()) {
-        if (line[i] == ' ' || line[i] == '\t' || line[i] == '\r' || line[i] == '\n') { ++i; continue; }
+        if (line[i] == ' ' || line[i] == '\t' || line[i] == '\r' || line[i] == '\n') {
+            ++i;
+            continue;
+        }
         std::string word;
         if (line[i] == '"') {
             for (++i; i < line.size(); ++i) {
-                if (line[i] != '"') { word += line[i]; continue; }
-                if (i + 1 < line.size() && line[i + 1] == '"') { word += '"'; ++i; continue; }
+                if (line[i] != '"') {
+                    word += line[i];
+                    continue;
+                }
+                if (i + 1 < line.size() && line[i + 1] == '"') {
+                    word += '"';
+                    ++i;
+                    continue;
+                }
                 ++i;
                 break;
             }
@@ -301,9 +324,7 @@ std::string Script::WaitText(const Words& words) {
     return control.Text();
 }
 
-Window Script::Target(const Words& words) const {
-    return words.size() > 1 ? CurrentControl(words, 1) : Current();
-}
+Window Script::Target(const Words& words) const { return words.size() > 1 ? CurrentControl(words, 1) : Current(); }
 
 std::string Script::Execute(const Words& words) {
     using Handler = std::string (Script::*)(const Words&);

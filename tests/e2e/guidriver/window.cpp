@@ -22,12 +22,12 @@ LRESULT SendTo(HWND target, UINT message, WPARAM wParam, LPARAM lParam, const st
 
 UINT VirtualKeyOf(Key key) {
     switch (key) {
-        case Key::Escape: return VK_ESCAPE;
-        case Key::Enter: return VK_RETURN;
-        case Key::Tab: return VK_TAB;
-        case Key::Space: return VK_SPACE;
-        case Key::Up: return VK_UP;
-        case Key::Down: return VK_DOWN;
+    case Key::Escape: return VK_ESCAPE;
+    case Key::Enter: return VK_RETURN;
+    case Key::Tab: return VK_TAB;
+    case Key::Space: return VK_SPACE;
+    case Key::Up: return VK_UP;
+    case Key::Down: return VK_DOWN;
     }
     return 0;
 }
@@ -115,8 +115,7 @@ std::vector<std::string> Window::Items() const {
     for (LRESULT row = 0; row < count; ++row) {
         const LRESULT length = Send(combo ? CB_GETLBTEXTLEN : LB_GETTEXTLEN, row);
         std::wstring item(static_cast<size_t>(length < 0 ? 0 : length) + 1, L'\0');
-        const LRESULT copied =
-            Send(combo ? CB_GETLBTEXT : LB_GETTEXT, row, reinterpret_cast<LPARAM>(item.data()));
+        const LRESULT copied = Send(combo ? CB_GETLBTEXT : LB_GETTEXT, row, reinterpret_cast<LPARAM>(item.data()));
         item.resize(copied < 0 ? 0 : static_cast<size_t>(copied));
         items.push_back(Narrow(item));
     }

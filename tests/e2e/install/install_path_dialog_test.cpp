@@ -36,7 +36,6 @@ constexpr int kBrowseTree = 0x3741;
 constexpr int kBrowseTitleText = 0x3742;
 constexpr int kBrowseStatusText = 0x3743;
 
-
 std::string Ini(const std::string& language) { return "[SetupCfg]\r\nLanguage=" + language + "\r\n"; }
 
 bool SameFolder(const std::string& a, const std::string& b) { return ::lstrcmpiA(a.c_str(), b.c_str()) == 0; }
@@ -83,8 +82,8 @@ private:
 
     LRESULT Tree(UINT message, WPARAM wParam, LPARAM lParam) const {
         DWORD_PTR result = 0;
-        if (!::SendMessageTimeoutW(window_.Control(kBrowseTree).Handle(), message, wParam, lParam, SMTO_NORMAL,
-                                   10000, &result)) {
+        if (!::SendMessageTimeoutW(window_.Control(kBrowseTree).Handle(), message, wParam, lParam, SMTO_NORMAL, 10000,
+                                   &result)) {
             throw guidriver::DriverError("the folder tree does not answer");
         }
         return static_cast<LRESULT>(result);
@@ -100,7 +99,8 @@ private:
         const bool leads = depth == 0 || (path.empty() && depth == 1) || LeadsTo(path, target);
         if (!leads) return false;
         Tree(TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(item));
-        for (auto child = reinterpret_cast<HTREEITEM>(Tree(TVM_GETNEXTITEM, TVGN_CHILD, reinterpret_cast<LPARAM>(item)));
+        for (auto child =
+                 reinterpret_cast<HTREEITEM>(Tree(TVM_GETNEXTITEM, TVGN_CHILD, reinterpret_cast<LPARAM>(item)));
              child != nullptr;
              child = reinterpret_cast<HTREEITEM>(Tree(TVM_GETNEXTITEM, TVGN_NEXT, reinterpret_cast<LPARAM>(child)))) {
             if (Descend(child, target, depth + 1)) return true;
@@ -174,16 +174,22 @@ TEST_P(PathDialogType, ShowsTheTypesListAndStatesInBothLanguages) {
     for (int languageRow : {0, expected.englishRow}) {
         SCOPED_TRACE("language row " + std::to_string(languageRow));
         const Window dialog = Open(expected.type, languageRow);
-        const Rows texts = languageRow == 0
-            ? Rows{"选择安装目录", illustrator ? "Illustrator版本:" : "CorelDraw版本:", "自动安装", "安装目录:",
-                   "浏览", "确定", "取消"}
-            : Rows{"Select install path", illustrator ? "Illustrator Version:" : "CorelDraw Version:",
-                   "Auto to Install", "Install Path:", "Browse", "OK", "Cancel"};
-        EXPECT_EQ((Rows{dialog.Text(), dialog.Control(IDC_VERSION_LABEL).Text(),
-                        dialog.Control(IDC_AUTO_INSTALL).Text(), dialog.Control(IDC_PATH_LABEL).Text(),
-                        dialog.Control(IDC_BROWSE).Text(), dialog.Control(IDOK).Text(),
-                        dialog.Control(IDCANCEL).Text()}),
-                  texts);
+        const Rows texts = languageRow == 0 ? Rows{"选择安装目录", illustrator ? "Illustrator版本:" : "CorelDraw版本:",
+                                                   "自动安装",     "安装目录:",
+                                                   "浏览",         "确定",
+                                                   "取消"}
+                                            : Rows{"Select install path",
+                                                   illustrator ? "Illustrator Version:" : "CorelDraw Version:",
+                                                   "Auto to Install",
+                                                   "Install Path:",
+                                                   "Browse",
+                                                   "OK",
+                                                   "Cancel"};
+        EXPECT_EQ(
+            (Rows{dialog.Text(), dialog.Control(IDC_VERSION_LABEL).Text(), dialog.Control(IDC_AUTO_INSTALL).Text(),
+                  dialog.Control(IDC_PATH_LABEL).Text(), dialog.Control(IDC_BROWSE).Text(), dialog.Control(IDOK).Text(),
+                  dialog.Control(IDCANCEL).Text()}),
+            texts);
         const Window versions = dialog.Control(IDC_VERSION_LIST);
         EXPECT_EQ(versions.Items(), *expected.versions);
         EXPECT_EQ(versions.SelectedRow(), expected.selected);
@@ -203,9 +209,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(TypeCase{"Product", 0, 1, &kCorelDrawVersions, 1, "", false, false, false},
                       TypeCase{"CorelDraw", 1, 2, &kCorelDrawVersions, 1, kCorelDrawExample, true, true, true},
                       TypeCase{"AutoCad", 2, 3, &kCorelDrawVersions, 1, "", false, true, true},
-                      TypeCase{"Illustrator", 3, 2, &kIllustratorVersions, 2, kIllustratorExample, true, false,
-                               false}),
-    [](const ::testing::TestParamInfo<TypeCase>& info) { return info.param.name; });
+                      TypeCase{"Illustrator", 3, 2, &kIllustratorVersions, 2, kIllustratorExample, true, false, false}),
+    [](const ::testing::TestParamInfo<TypeCase>& row) { return row.param.name; });
 
 // ---- Cancel ----
 

@@ -103,7 +103,8 @@ TEST_P(ProductInstall, InstallsThenReportsTheProductBusyWhenAFileCannotBeReplace
         EXPECT_TRUE(Exists(Product(supplied))) << supplied;
     }
     const std::string settings = Product("VRXCfg\\SoftCfg.ini");
-    EXPECT_EQ(plan::ProfileFile(settings).ReadString("BaseCfg", "Language", "<none>"), std::to_string(GetParam().row + 1));
+    EXPECT_EQ(plan::ProfileFile(settings).ReadString("BaseCfg", "Language", "<none>"),
+              std::to_string(GetParam().row + 1));
     for (const std::string& link : {shortcuts_.desktop, shortcuts_.startMenu, shortcuts_.uninstall}) {
         EXPECT_TRUE(Exists(link)) << link;
     }
@@ -119,11 +120,10 @@ TEST_P(ProductInstall, InstallsThenReportsTheProductBusyWhenAFileCannotBeReplace
 
 INSTANTIATE_TEST_SUITE_P(
     Languages, ProductInstall,
-    ::testing::Values(
-        LanguageCase{0, "选择安装目录", "安装成功!", "安装失败! 关闭正在运行的BeamDraft后重试"},
-        LanguageCase{1, "Select install path", "Install OK!", "error! please Close the BeamDraft!"},
-        LanguageCase{2, "Select install path", "Install OK!", "Can't copy files, error!"},
-        LanguageCase{3, "Select install path", "Install OK!", "Can't copy files, error!"}));
+    ::testing::Values(LanguageCase{0, "选择安装目录", "安装成功!", "安装失败! 关闭正在运行的BeamDraft后重试"},
+                      LanguageCase{1, "Select install path", "Install OK!", "error! please Close the BeamDraft!"},
+                      LanguageCase{2, "Select install path", "Install OK!", "Can't copy files, error!"},
+                      LanguageCase{3, "Select install path", "Install OK!", "Can't copy files, error!"}));
 
 // ---- a picture for the documentation (run on its own, see screenshots.sh) ----
 

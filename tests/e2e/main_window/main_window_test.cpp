@@ -88,12 +88,12 @@ TEST_P(StartupConfig, ShowsConfiguredProductAndLanguage) {
     ExpectLists(main, config.product, config.languageRow);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Setup, StartupConfig,
-    ::testing::Values(ConfigCase{"NoFile", std::nullopt, kChineseTexts, "BeamDraft", 0},
-                      ConfigCase{"ProductAndLanguageNineClampedToOther", Ini({"[SetupCfg]", "SoftVer=LaserPro 2", "Language=9"}),
-                                 kEnglishTexts, "LaserPro 2", 3}),
-    [](const ::testing::TestParamInfo<ConfigCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Setup, StartupConfig,
+                         ::testing::Values(ConfigCase{"NoFile", std::nullopt, kChineseTexts, "BeamDraft", 0},
+                                           ConfigCase{"ProductAndLanguageNineClampedToOther",
+                                                      Ini({"[SetupCfg]", "SoftVer=LaserPro 2", "Language=9"}),
+                                                      kEnglishTexts, "LaserPro 2", 3}),
+                         [](const ::testing::TestParamInfo<ConfigCase>& row) { return row.param.name; });
 
 // ---- the Language list relabels the window and changes nothing else ----
 
@@ -122,7 +122,8 @@ TEST_F(MainWindow, AboutItemOpensModalAboutDialogThatOkCloses) {
 
     const Window about = guidriver::WaitForWindow(kAboutCaption, ProcessId(), kTimeout);
     EXPECT_EQ(::GetWindow(about.Handle(), GW_OWNER), main.Handle());
-    EXPECT_FALSE(::IsWindowEnabled(main.Handle())) << "the About dialog is modal: the main window is disabled behind it";
+    EXPECT_FALSE(::IsWindowEnabled(main.Handle()))
+        << "the About dialog is modal: the main window is disabled behind it";
     EXPECT_THROW(main.Control(IDC_INSTALL).Click(), guidriver::DriverError);
     Rows aboutTexts;
     for (const auto& child : about.Children()) aboutTexts.push_back(child.Text());

@@ -80,8 +80,9 @@ protected:
     }
 
     void ExpectSettings(const std::string& programsFolder) const {
-        EXPECT_EQ(plan::ProfileFile(programsFolder + "\\VRXCfg\\SoftCfg.ini").ReadString("BaseCfg", "Language", "<none>"),
-                  std::to_string(GetParam().row + 1));
+        EXPECT_EQ(
+            plan::ProfileFile(programsFolder + "\\VRXCfg\\SoftCfg.ini").ReadString("BaseCfg", "Language", "<none>"),
+            std::to_string(GetParam().row + 1));
     }
 
     e2e::SetupRun run_{e2e::SetupCopy::Distribution{E2E_SAMPLE_DIST}};

@@ -34,8 +34,8 @@ void SaveWindowPicture(HWND window, const std::string& folder, const std::string
     EXPECT_LE(frame.bottom, ::GetSystemMetrics(SM_CYSCREEN)) << name;
     for (POINT corner : {POINT{frame.left + 2, frame.top + 2}, POINT{frame.right - 3, frame.bottom - 3},
                          POINT{(frame.left + frame.right) / 2, (frame.top + frame.bottom) / 2}}) {
-        EXPECT_TRUE(InFront(window, corner)) << name << ": another window covers (" << corner.x << ", " << corner.y
-                                             << ")";
+        EXPECT_TRUE(InFront(window, corner))
+            << name << ": another window covers (" << corner.x << ", " << corner.y << ")";
     }
     EXPECT_GE(ColoursIn(guidriver::SettledScreenArea(frame)), kFewestColours) << name << " shows a flat area only";
 }

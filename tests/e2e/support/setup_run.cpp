@@ -52,15 +52,12 @@ SetupCopy::~SetupCopy() {
                          [&] { return ::DeleteFileW(exe.c_str()) || ::GetLastError() == ERROR_FILE_NOT_FOUND; });
 }
 
-guidriver::StartedProcess SetupCopy::Start() const {
-    return guidriver::StartedProcess::Start(ExePath(), Folder());
-}
+guidriver::StartedProcess SetupCopy::Start() const { return guidriver::StartedProcess::Start(ExePath(), Folder()); }
 
 SetupRun::SetupRun(const std::string& setupExe, const std::optional<std::string>& setupCfg)
     : copy_(setupExe, setupCfg), process_(copy_.Start()) {}
 
-SetupRun::SetupRun(const SetupCopy::Distribution& distribution)
-    : copy_(distribution), process_(copy_.Start()) {}
+SetupRun::SetupRun(const SetupCopy::Distribution& distribution) : copy_(distribution), process_(copy_.Start()) {}
 
 guidriver::Window SetupRun::WaitForMainWindow(guidriver::Duration timeout) const {
     return guidriver::WaitForAnyWindow(process_.Id(), timeout);

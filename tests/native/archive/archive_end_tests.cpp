@@ -7,7 +7,9 @@ namespace {
 
 using namespace archive_test;
 
-uint64_t EndOf(const Bytes& head, uint64_t fileLength) { return payload::ArchiveEnd(head.data(), head.size(), fileLength); }
+uint64_t EndOf(const Bytes& head, uint64_t fileLength) {
+    return payload::ArchiveEnd(head.data(), head.size(), fileLength);
+}
 
 TEST(ArchiveEnd, StopsAtACertificateTableThatEndsTheFile) {
     for (uint16_t magic : {kPe32, kPe32Plus}) {

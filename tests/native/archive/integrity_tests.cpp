@@ -22,7 +22,8 @@ TEST(Crc32, IsTheSumOfZipAndPngInAnyPieces) {
     const Bytes bytes = RandomBytes(1000, 3);
     const uint32_t whole = payload::Crc32(0, bytes.data(), bytes.size());
     for (size_t split : {1, 7, 8, 9, 500, 999})
-        EXPECT_EQ(payload::Crc32(payload::Crc32(0, bytes.data(), split), bytes.data() + split, bytes.size() - split), whole)
+        EXPECT_EQ(payload::Crc32(payload::Crc32(0, bytes.data(), split), bytes.data() + split, bytes.size() - split),
+                  whole)
             << split;
 }
 
@@ -42,7 +43,8 @@ class ArchiveIntegrity : public ::testing::Test {
 protected:
     void SetUp() override {
         stub_ = PeHead();
-        installer_ = ArchiveBuilder::AfterStub(stub_).AddAll({{"VRXPrograms\\a.dll", "abcdef"}, {"readme.txt", "r"}}).Build();
+        installer_ =
+            ArchiveBuilder::AfterStub(stub_).AddAll({{"VRXPrograms\\a.dll", "abcdef"}, {"readme.txt", "r"}}).Build();
         block_.archiveLength = installer_.size() - stub_.size();
         block_.crc = payload::Crc32(0, installer_.data() + stub_.size(), block_.archiveLength);
     }

@@ -10,25 +10,25 @@ using payload::ExtractMode;
 
 TEST(EntryNames, AcceptsNamesThatStayBelowTheRoot) {
     const std::string longest(399, 'n');
-    for (const std::string& name : {std::string("a"), std::string("VRXPrograms\\BeamDraft.exe"),
-                                    std::string("VRXDriver\\amd64\\libusbK.dll"), std::string("a..b"),
-                                    std::string("..a"), std::string("a."), std::string("VRXRes\\.hidden"),
-                                    std::string("x\\y\\z\\w"), longest}) {
+    for (const std::string& name :
+         {std::string("a"), std::string("VRXPrograms\\BeamDraft.exe"), std::string("VRXDriver\\amd64\\libusbK.dll"),
+          std::string("a..b"), std::string("..a"), std::string("a."), std::string("VRXRes\\.hidden"),
+          std::string("x\\y\\z\\w"), longest}) {
         EXPECT_TRUE(payload::IsSafeEntryName(name)) << name;
     }
 }
 
 TEST(EntryNames, RefusesNamesThatLeaveTheRoot) {
-    for (const char* name : {"", "..", "..\\x", "a\\..\\x", "a\\..", "../x", "a/../x", "\\x", "/x",
-                             "\\\\server\\share\\x", "//server/share/x", "C:x", "C:\\x", "c:/x", "a:b",
-                             "a\\b:stream", "a\\.. \\x", "a\\...\\x", ".\\x"}) {
+    for (const char* name :
+         {"", "..", "..\\x", "a\\..\\x", "a\\..", "../x", "a/../x", "\\x", "/x", "\\\\server\\share\\x",
+          "//server/share/x", "C:x", "C:\\x", "c:/x", "a:b", "a\\b:stream", "a\\.. \\x", "a\\...\\x", ".\\x"}) {
         EXPECT_FALSE(payload::IsSafeEntryName(name)) << name;
     }
 }
 
 TEST(EntryNames, AcceptsGbkCharactersEndingIn0x5C) {
-    EXPECT_TRUE(payload::IsSafeEntryName("\x81\\\\f.txt"));  // folder of one such character
-    EXPECT_TRUE(payload::IsSafeEntryName("VRXRes\\\x81\\"));   // file name of one
+    EXPECT_TRUE(payload::IsSafeEntryName("\x81\\\\f.txt"));   // folder of one such character
+    EXPECT_TRUE(payload::IsSafeEntryName("VRXRes\\\x81\\"));  // file name of one
 }
 
 TEST(EntryNames, RefusesDotDotHiddenBehindALeadByte) {

@@ -8,9 +8,7 @@ namespace {
 using namespace archive_test;
 using payload::WalkStatus;
 
-size_t TablePosition(const Bytes& bytes) {
-    return bytes.size() - 4 - 4 * size_t{Le32(bytes, bytes.size() - 4)};
-}
+size_t TablePosition(const Bytes& bytes) { return bytes.size() - 4 - 4 * size_t{Le32(bytes, bytes.size() - 4)}; }
 
 void SetOffset(Bytes& bytes, size_t index, uint32_t value) { PutLe32(bytes, TablePosition(bytes) + 4 * index, value); }
 
@@ -22,7 +20,7 @@ TEST(WalkLayout, ReadsAnArchiveWrittenByteByByte) {
     file.insert(file.end(), {'a', 'b', 'c'});  // entry 0: 4..406
     file.insert(file.end(), {'t', 'o', 'p'});
     file.resize(407 + 400, 0);
-    file.push_back('Z');                       // entry 1: 407..807
+    file.push_back('Z');  // entry 1: 407..807
     for (uint32_t value : {4u, 407u, 808u, 3u}) AppendLe32(file, value);
     ASSERT_EQ(file.size(), 824u);
 
@@ -152,12 +150,16 @@ TEST(WalkEntries, TakesNamesFromTheHeaderUpToTheFirstNulOrByte399) {
 }
 
 TEST(WalkEntries, FindsTheFolderWithTheCodePagesLeadBytes) {
-    const std::string name = "VRX\\\x81\x5C" "f";  // 0x81 0x5C is one GBK character
+    const std::string name =
+        "VRX\\\x81\x5C"
+        "f";  // 0x81 0x5C is one GBK character
     const Bytes bytes = ArchiveBuilder().Add(name, "x").Build();
     const Walked gbk = Walk(bytes, payload::GbkLeadByte);
     ASSERT_TRUE(gbk.result.Ok());
     EXPECT_EQ(gbk.entries[0].folder, "VRX");
-    EXPECT_EQ(gbk.entries[0].fileName, "\x81\x5C" "f");
+    EXPECT_EQ(gbk.entries[0].fileName,
+              "\x81\x5C"
+              "f");
     const Walked plain = Walk(bytes, payload::NoLeadBytes);
     ASSERT_TRUE(plain.result.Ok());
     EXPECT_EQ(plain.entries[0].folder, "VRX\\\x81");

@@ -11,10 +11,16 @@ using common::NoLeadBytes;
 TEST(PathText, FindsTheLastBackslashCharacterByCharacter) {
     EXPECT_EQ(common::LastBackslash("plain", NoLeadBytes), std::string::npos);
     EXPECT_EQ(common::LastBackslash("a\\b\\c", NoLeadBytes), 3u);
-    EXPECT_EQ(common::LastBackslash("a\\\x81\x5C" "c", GbkLeadByte), 1u);
-    EXPECT_EQ(common::LastBackslash("a\\\x81\x5C" "c", NoLeadBytes), 3u);
+    EXPECT_EQ(common::LastBackslash("a\\\x81\x5C"
+                                    "c",
+                                    GbkLeadByte),
+              1u);
+    EXPECT_EQ(common::LastBackslash("a\\\x81\x5C"
+                                    "c",
+                                    NoLeadBytes),
+              3u);
     EXPECT_EQ(common::LastBackslash("a\\\x81\x81\\c", GbkLeadByte), 4u);
-    EXPECT_EQ(common::LastBackslash("a\\\x81", GbkLeadByte), 1u);  // lead byte at the very end
+    EXPECT_EQ(common::LastBackslash("a\\\x81", GbkLeadByte), 1u);   // lead byte at the very end
     EXPECT_EQ(common::LastBackslash("a\x80\\c", GbkLeadByte), 2u);  // 0x80 leads nothing in GBK
 }
 

@@ -48,8 +48,9 @@ TEST(DriverRunPlan, TheStagingFollowsTheFactsAndTheBarItsSteps) {
     const std::vector<std::string> lines = plan::Describe(PlanDriverRun(Windows10(false), 5, common::NoLeadBytes));
     ASSERT_GT(lines.size(), 5u);
     EXPECT_EQ(lines[1], "copy file " + kSource + "VrxWdf0.d -> C:\\Windows\\system32\\WdfCoInstaller01011.dll");
-    EXPECT_EQ(lines[5], "start " + kSource + "UsbDriver.exe and wait, the bar in 5 steps, else say error! and skip "
-                        "the next step");
+    EXPECT_EQ(lines[5], "start " + kSource +
+                            "UsbDriver.exe and wait, the bar in 5 steps, else say error! and skip "
+                            "the next step");
 }
 
 TEST(DriverRunPlan, ASystemFolderEndingInABackslashOrADoubleByteCharacterGetsOneBackslash) {

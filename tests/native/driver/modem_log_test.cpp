@@ -12,7 +12,8 @@ const std::string kFolder = "mdmcpq.inf_amd64_neutral_b53453733bd795bc";  // 41 
 TEST(ModemLog, FindsAFolderEndedByABackslashOrByAnApostrophe) {
     const std::string byBackslash =
         "     sto: {Setup Import Driver Package: C:\\Windows\\inf\\mdmcpq.inf}\r\n"
-        "     inf: Driver Store Path: " + kStore + kFolder + "\\mdmcpq.inf\r\n";
+        "     inf: Driver Store Path: " +
+        kStore + kFolder + "\\mdmcpq.inf\r\n";
     EXPECT_EQ(FindModemStoreFolder(byBackslash), kFolder);
 
     const std::string byApostrophe = "     flq: Copying '" + kStore + "mdmcpq.inf_x86_neutral_2f2a0d8e'\r\n";

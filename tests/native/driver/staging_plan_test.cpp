@@ -46,11 +46,11 @@ TEST(StagingPlan, WindowsXpAddsTheModemFilesOfXp) {
 }
 
 TEST(StagingPlan, Windows7In64BitPlacesTheFilesIntoTheStoreFolderToo) {
-    const std::string store = "C:\\Windows\\System32\\DriverStore\\FileRepository\\mdmcpq.inf_amd64_neutral_b53453733bd795bc\\";
+    const std::string store =
+        "C:\\Windows\\System32\\DriverStore\\FileRepository\\mdmcpq.inf_amd64_neutral_b53453733bd795bc\\";
     const std::vector<std::string> expected =
         Then(Then(CoInstallersAndInfPair("VrxWdf1.d", "VrxWin1.d"), SystemModemFiles("vrx246m2.006", "vrx246u2.006")),
-             {"create folder " + store,
-              "copy file " + kSource + "vrx246m2.006 -> " + store + "mdmcpq.inf if absent",
+             {"create folder " + store, "copy file " + kSource + "vrx246m2.006 -> " + store + "mdmcpq.inf if absent",
               "copy file " + kSource + "vrx246u2.006 -> " + store + "usbser.sys if absent"});
     EXPECT_EQ(Plan(Facts(WindowsVersion{6, 1}, true, "mdmcpq.inf_amd64_neutral_b53453733bd795bc")), expected);
 }

@@ -8,7 +8,8 @@ namespace install {
 namespace {
 
 TEST(InstallPathTexts, ChineseOnlyForTheSimplifiedChineseRow) {
-    const texts::InstallPathTexts chinese = texts::InstallPathTextsFor(texts::LanguageIndex{0}, VersionLabelFor(InstallType::Product));
+    const texts::InstallPathTexts chinese =
+        texts::InstallPathTextsFor(texts::LanguageIndex{0}, VersionLabelFor(InstallType::Product));
     EXPECT_STREQ(chinese.caption, "选择安装目录");
     EXPECT_STREQ(chinese.autoInstall, "自动安装");
     EXPECT_STREQ(chinese.pathLabel, "安装目录:");
@@ -16,7 +17,8 @@ TEST(InstallPathTexts, ChineseOnlyForTheSimplifiedChineseRow) {
     EXPECT_STREQ(chinese.ok, "确定");
     EXPECT_STREQ(chinese.cancel, "取消");
     for (int row : {-1, 1, 2, 3}) {
-        const texts::InstallPathTexts english = texts::InstallPathTextsFor(texts::LanguageIndex{row}, VersionLabelFor(InstallType::Product));
+        const texts::InstallPathTexts english =
+            texts::InstallPathTextsFor(texts::LanguageIndex{row}, VersionLabelFor(InstallType::Product));
         EXPECT_STREQ(english.caption, "Select install path") << row;
         EXPECT_STREQ(english.autoInstall, "Auto to Install") << row;
         EXPECT_STREQ(english.pathLabel, "Install Path:") << row;
@@ -28,11 +30,17 @@ TEST(InstallPathTexts, ChineseOnlyForTheSimplifiedChineseRow) {
 
 TEST(InstallPathTexts, VersionCaptionNamesIllustratorOnlyForItsPlugin) {
     for (InstallType type : {InstallType::Product, InstallType::CorelDraw, InstallType::AutoCad}) {
-        EXPECT_STREQ(texts::InstallPathTextsFor(texts::LanguageIndex{2}, VersionLabelFor(type)).versionLabel, "CorelDraw Version:");
-        EXPECT_STREQ(texts::InstallPathTextsFor(texts::LanguageIndex{0}, VersionLabelFor(type)).versionLabel, "CorelDraw版本:");
+        EXPECT_STREQ(texts::InstallPathTextsFor(texts::LanguageIndex{2}, VersionLabelFor(type)).versionLabel,
+                     "CorelDraw Version:");
+        EXPECT_STREQ(texts::InstallPathTextsFor(texts::LanguageIndex{0}, VersionLabelFor(type)).versionLabel,
+                     "CorelDraw版本:");
     }
-    EXPECT_STREQ(texts::InstallPathTextsFor(texts::LanguageIndex{2}, VersionLabelFor(InstallType::Illustrator)).versionLabel, "Illustrator Version:");
-    EXPECT_STREQ(texts::InstallPathTextsFor(texts::LanguageIndex{0}, VersionLabelFor(InstallType::Illustrator)).versionLabel, "Illustrator版本:");
+    EXPECT_STREQ(
+        texts::InstallPathTextsFor(texts::LanguageIndex{2}, VersionLabelFor(InstallType::Illustrator)).versionLabel,
+        "Illustrator Version:");
+    EXPECT_STREQ(
+        texts::InstallPathTextsFor(texts::LanguageIndex{0}, VersionLabelFor(InstallType::Illustrator)).versionLabel,
+        "Illustrator版本:");
 }
 
 TEST(VersionChoice, IllustratorListForItsPluginCorelDrawListOtherwise) {
@@ -61,8 +69,9 @@ TEST(InstallPathStates, OnlyThePluginsFoundAutomaticallyOfferTheAutoBox) {
         InstallType type;
         bool versionList, autoEnabled, autoChecked;
     };
-    for (const Row& row : {Row{InstallType::Product, false, false, false}, Row{InstallType::CorelDraw, true, true, true},
-                           Row{InstallType::AutoCad, false, true, true}, Row{InstallType::Illustrator, true, false, false}}) {
+    for (const Row& row :
+         {Row{InstallType::Product, false, false, false}, Row{InstallType::CorelDraw, true, true, true},
+          Row{InstallType::AutoCad, false, true, true}, Row{InstallType::Illustrator, true, false, false}}) {
         const InstallPathStates states = InstallPathStatesFor(row.type);
         EXPECT_EQ(states.versionListEnabled, row.versionList) << static_cast<int>(row.type);
         EXPECT_EQ(states.autoEnabled, row.autoEnabled) << static_cast<int>(row.type);

@@ -68,8 +68,8 @@ TEST(ProductPlan, AFolderTheShellCannotNameGetsNoShortcut) {
     ProductInstallInputs inputs = Inputs("C:\\");
     inputs.desktopFolder.reset();
     std::vector<std::string> steps = Describe(PlanProductInstall(inputs));
-    EXPECT_EQ(std::count_if(steps.begin(), steps.end(),
-                            [](const std::string& s) { return s.rfind("shortcut", 0) == 0; }), 2);
+    EXPECT_EQ(
+        std::count_if(steps.begin(), steps.end(), [](const std::string& s) { return s.rfind("shortcut", 0) == 0; }), 2);
     inputs.programsFolder.reset();
     steps = Describe(PlanProductInstall(inputs));
     EXPECT_EQ(steps[steps.size() - 2], "write [BaseCfg] Language=3 in C:\\BeamDraft\\VRXCfg\\SoftCfg.ini");
@@ -79,7 +79,8 @@ TEST(ProductPlan, AFolderTheShellCannotNameGetsNoShortcut) {
 TEST(InstallTexts, MessageSetsSuccessTextsAndLanguageCodes) {
     EXPECT_STREQ(MessageSetFor(LanguageIndex{0}).productBusy, "安装失败! 关闭正在运行的BeamDraft后重试");
     EXPECT_STREQ(MessageSetFor(LanguageIndex{1}).productBusy, "error! please Close the BeamDraft!");
-    for (int index : {2, 3, -1}) EXPECT_STREQ(MessageSetFor(LanguageIndex{index}).productBusy, "Can't copy files, error!");
+    for (int index : {2, 3, -1})
+        EXPECT_STREQ(MessageSetFor(LanguageIndex{index}).productBusy, "Can't copy files, error!");
     // Only the first row differs between the two English sets.
     EXPECT_STREQ(MessageSetFor(LanguageIndex{1}).corelDrawMissing, "Can't find Coreldraw!");
     EXPECT_STREQ(MessageSetFor(LanguageIndex{3}).closeAutoCad, "Please Close AutoCAD, and try to Install!");

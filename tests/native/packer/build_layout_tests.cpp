@@ -62,19 +62,26 @@ TEST_F(BuildLayout, WritesStubFillerEntriesTableAndCount) {
 }
 
 TEST_F(BuildLayout, PutsEachFoldersFilesBeforeItsSubFoldersInByteOrder) {
-    for (const char* name : {"b.txt", "A.txt", "_u.txt", "VRXPrograms/z.dll", "VRXPrograms/a.dll",
-                             "VRXPrograms/lang/en.ini", "LXDriver/x.sys", "VRXDriver/x86/w.sys",
-                             "VRXDriver/amd64/w.sys", "VRXDriver/a.inf", "VrxAi/p.aip"})
+    for (const char* name :
+         {"b.txt", "A.txt", "_u.txt", "VRXPrograms/z.dll", "VRXPrograms/a.dll", "VRXPrograms/lang/en.ini",
+          "LXDriver/x.sys", "VRXDriver/x86/w.sys", "VRXDriver/amd64/w.sys", "VRXDriver/a.inf", "VrxAi/p.aip"})
         AddFile(name, name);
     ASSERT_EQ(Build().code, 0);
 
     std::vector<std::string> names;
     for (const ParsedEntry& entry : ParseIndependently(ReadAll(Installer()), ReadAll(Stub())))
         names.push_back(entry.name);
-    const std::vector<std::string> expected = {
-        "A.txt", "_u.txt", "b.txt", "LXDriver\\x.sys", "VRXDriver\\a.inf", "VRXDriver\\amd64\\w.sys",
-        "VRXDriver\\x86\\w.sys", "VRXPrograms\\a.dll", "VRXPrograms\\z.dll", "VRXPrograms\\lang\\en.ini",
-        "VrxAi\\p.aip"};
+    const std::vector<std::string> expected = {"A.txt",
+                                               "_u.txt",
+                                               "b.txt",
+                                               "LXDriver\\x.sys",
+                                               "VRXDriver\\a.inf",
+                                               "VRXDriver\\amd64\\w.sys",
+                                               "VRXDriver\\x86\\w.sys",
+                                               "VRXPrograms\\a.dll",
+                                               "VRXPrograms\\z.dll",
+                                               "VRXPrograms\\lang\\en.ini",
+                                               "VrxAi\\p.aip"};
     EXPECT_EQ(names, expected);
 }
 
@@ -107,7 +114,7 @@ TEST_F(BuildLayout, WritesTheSameBytesForTheSameInputs) {
 
 TEST_F(BuildLayout, StoresNamesInTheGivenCodePage) {
     AddFile("VRXLanguage/\xE4\xB8\xAD\xE6\x96\x87.ini", "zh");  // 中文.ini
-    AddFile("VRXRes/caf\xC3\xA9.png", "png");                  // café.png
+    AddFile("VRXRes/caf\xC3\xA9.png", "png");                   // café.png
     ASSERT_EQ(Build({"--codepage", "936"}).code, 0);
     auto entries = ParseIndependently(ReadAll(Installer()), ReadAll(Stub()));
     ASSERT_EQ(entries.size(), 2u);

@@ -42,8 +42,10 @@ TEST(CopyRange, GoesOnTheNextWayAtTheFirstPieceAWayRefuses) {
         const setuppack::CopySteps steps = {
             [&](uint64_t position, uint64_t asked) { return piece(mappedCalls, c.mappedPieces, position, asked); },
             [&](uint64_t position, size_t asked) { return piece(kernelCalls, c.kernelPieces, position, asked); },
-            [&](uint64_t position, char* buffer, size_t piece) { std::memcpy(buffer, source.data() + position, piece); },
-            [&](const char* buffer, size_t piece) { target.insert(target.end(), buffer, buffer + piece); },
+            [&](uint64_t position, char* buffer, size_t length) {
+                std::memcpy(buffer, source.data() + position, length);
+            },
+            [&](const char* buffer, size_t length) { target.insert(target.end(), buffer, buffer + length); },
         };
         std::vector<char> buffer(4096);
         std::ostringstream progressOut;
@@ -63,10 +65,12 @@ protected:
         PackerTest::SetUp();
         other_ = fs::path("/dev/shm") / ("setuppack-" + Root().filename().string());
         fs::create_directories(other_);
-        struct stat here {}, there {};
+        struct stat here {
+        }, there{};
         ASSERT_EQ(stat(Root().c_str(), &here), 0);
         ASSERT_EQ(stat(other_.c_str(), &there), 0);
-        ASSERT_NE(here.st_dev, there.st_dev) << "the test needs " << other_ << " on another file system than " << Root();
+        ASSERT_NE(here.st_dev, there.st_dev)
+            << "the test needs " << other_ << " on another file system than " << Root();
     }
     void TearDown() override {
         fs::remove_all(other_);
@@ -95,10 +99,10 @@ TEST_F(AcrossFileSystems, BuildAndExtractCopyThroughTheBuffer) {
     AddFile("VRXPrograms/BeamDraft.exe", RandomBytes(3 * 1024 * 1024 + 17, 13));
     AddFile("VRXDriver/libusbK.inf", "inf");
     const fs::path installer = Other() / "installer.exe";
-    ASSERT_EQ(RunPacker({"build", "--stub", Stub().string(), "--payload", Payload().string(), "--out",
-                         installer.string()})
-                  .code,
-              0);
+    ASSERT_EQ(
+        RunPacker({"build", "--stub", Stub().string(), "--payload", Payload().string(), "--out", installer.string()})
+            .code,
+        0);
     ASSERT_EQ(Build().code, 0);
     EXPECT_EQ(ReadAll(installer), ReadAll(Installer()));
 

@@ -87,8 +87,8 @@ TEST_F(Mapped, OneWindowAtATimeReachesNoFurtherThanItsEnd) {
         const setuppack::MappedBytes bytes = in.Mapped(position, contents.size());
         const uint64_t windowEnd = std::min<uint64_t>((position / kSmallWindow + 1) * kSmallWindow, contents.size());
         ASSERT_EQ(bytes.size, windowEnd - position) << position;
-        EXPECT_EQ(Bytes(bytes.data, bytes.data + bytes.size),
-                  Bytes(contents.begin() + static_cast<long>(position), contents.begin() + static_cast<long>(windowEnd)));
+        EXPECT_EQ(Bytes(bytes.data, bytes.data + bytes.size), Bytes(contents.begin() + static_cast<long>(position),
+                                                                    contents.begin() + static_cast<long>(windowEnd)));
     }
     EXPECT_EQ(in.Mapped(contents.size(), 1).size, 0u) << "nothing past the end";
     std::vector<char> buffer(1000);
@@ -106,7 +106,9 @@ TEST(ParallelCrc, JoinsPiecesSummedOnEitherThreadInOrder) {
         // Work that takes a while lets the second thread start; work that takes none leaves the piece here.
         const bool slow = piece % 2 == 0;
         crc.Add([&] { return payload::Crc32(0, data, size); }, size,
-                [&] { if (slow) std::this_thread::sleep_for(std::chrono::milliseconds(5)); });
+                [&] {
+                    if (slow) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                });
         at += size;
     }
     EXPECT_EQ(crc.Value(), payload::Crc32(0, bytes.data(), bytes.size()));
@@ -125,7 +127,8 @@ protected:
             action();
             ADD_FAILURE() << "no error";
         } catch (const setuppack::FileError& error) {
-            EXPECT_EQ(std::string(error.what()), source.string() + ": read failed or the file is shorter than expected");
+            EXPECT_EQ(std::string(error.what()),
+                      source.string() + ": read failed or the file is shorter than expected");
         }
     }
 };

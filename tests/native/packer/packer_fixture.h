@@ -69,9 +69,8 @@ class PackerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        root_ = fs::temp_directory_path() /
-                ("setuppack-" + std::string(info->test_suite_name()) + "-" + info->name() + "-" +
-                 std::to_string(std::random_device{}()));
+        root_ = fs::temp_directory_path() / ("setuppack-" + std::string(info->test_suite_name()) + "-" + info->name() +
+                                             "-" + std::to_string(std::random_device{}()));
         fs::remove_all(root_);
         fs::create_directories(Payload());
         WriteAll(Stub(), RandomBytes(1001, 7));
@@ -87,8 +86,8 @@ protected:
     void AddFile(const std::string& relative, const std::string& text) { AddFile(relative, Text(text)); }
 
     RunResult Build(const std::vector<std::string>& extra = {}) {
-        std::vector<std::string> arguments = {"build", "--stub", Stub().string(), "--payload", Payload().string(),
-                                              "--out", Installer().string()};
+        std::vector<std::string> arguments = {
+            "build", "--stub", Stub().string(), "--payload", Payload().string(), "--out", Installer().string()};
         arguments.insert(arguments.end(), extra.begin(), extra.end());
         return RunPacker(arguments);
     }

@@ -93,22 +93,20 @@ TEST_F(BuildRefuses, Links) {
 
 TEST_F(BuildRefuses, InstallersBeyond32BitOffsets) {
     AddFile("VRXPrograms/a.dll", "x");
-    {
-        std::ofstream sparse(Payload() / "VRXPrograms/huge.bin", std::ios::binary);
-    }
+    { std::ofstream sparse(Payload() / "VRXPrograms/huge.bin", std::ios::binary); }
     fs::resize_file(Payload() / "VRXPrograms/huge.bin", 0xFFFFFF00ull);  // sparse: takes no disk space
     ExpectRefusal("4 GiB");
 }
 
 TEST_F(BuildRefuses, AnOutputInsideThePayloadOrOverTheStub) {
     AddFile("a", "x");
-    RunResult inside = RunPacker({"build", "--stub", Stub().string(), "--payload", Payload().string(), "--out",
-                            (Payload() / "x.exe").string()});
+    RunResult inside = RunPacker(
+        {"build", "--stub", Stub().string(), "--payload", Payload().string(), "--out", (Payload() / "x.exe").string()});
     EXPECT_EQ(inside.code, 1);
     EXPECT_NE(inside.err.find("inside the payload folder"), std::string::npos) << inside.err;
     const Bytes stub = ReadAll(Stub());
-    RunResult overStub = RunPacker({"build", "--stub", Stub().string(), "--payload", Payload().string(), "--out",
-                              Stub().string()});
+    RunResult overStub =
+        RunPacker({"build", "--stub", Stub().string(), "--payload", Payload().string(), "--out", Stub().string()});
     EXPECT_EQ(overStub.code, 1);
     EXPECT_EQ(ReadAll(Stub()), stub);
 }

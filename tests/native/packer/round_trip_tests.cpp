@@ -112,16 +112,16 @@ TEST_F(RoundTrip, VerifyAppliesTheReadersChecks) {
 }
 
 TEST_F(RoundTrip, VerifyFindsSubFoldersListedBeforeTheirParent) {
-    WriteAll(Installer(), HandMadeInstaller(ReadAll(Stub()), {{"VRXDriver\\amd64\\a.sys", "a"},
-                                                               {"VRXDriver\\b.inf", "b"}}));
+    WriteAll(Installer(),
+             HandMadeInstaller(ReadAll(Stub()), {{"VRXDriver\\amd64\\a.sys", "a"}, {"VRXDriver\\b.inf", "b"}}));
     const RunResult result = RunPacker({"verify", Installer().string()});
     EXPECT_EQ(result.code, 1);
     EXPECT_NE(result.err.find("entry 0 \"VRXDriver\\amd64\\a.sys\""), std::string::npos) << result.err;
 }
 
 TEST_F(RoundTrip, ExtractRefusesNamesThatLeaveTheFolderBeforeWritingAnything) {
-    WriteAll(Installer(), HandMadeInstaller(ReadAll(Stub()), {{"VRXPrograms\\a.dll", "a"},
-                                                               {"..\\escaped.txt", "evil"}}));
+    WriteAll(Installer(),
+             HandMadeInstaller(ReadAll(Stub()), {{"VRXPrograms\\a.dll", "a"}, {"..\\escaped.txt", "evil"}}));
     const RunResult result = RunPacker({"extract", Installer().string(), "--out", Out().string()});
     EXPECT_EQ(result.code, 1);
     EXPECT_NE(result.err.find("unsafe name"), std::string::npos) << result.err;
@@ -131,14 +131,15 @@ TEST_F(RoundTrip, ExtractRefusesNamesThatLeaveTheFolderBeforeWritingAnything) {
 
 TEST_F(RoundTrip, ExtractConvertsNamesFromTheCodePage) {
     const std::string chinese = "\xE4\xB8\xAD\xE6\x96\x87";  // 中文
-    const std::string joukai = "\xE4\xB9\x97";              // 乗: its GBK form ends in 0x5C
+    const std::string joukai = "\xE4\xB9\x97";               // 乗: its GBK form ends in 0x5C
     AddFile("VRXLanguage/" + chinese + ".ini", "zh");
     AddFile("VRXLanguage/" + joukai + "/x.ini", "jk");
     ASSERT_EQ(Build({"--codepage", "936"}).code, 0);
 
     EXPECT_EQ(RunPacker({"list", Installer().string(), "--codepage", "936"}).out,
               "0\tVRXLanguage\t" + chinese + ".ini\t2\n1\tVRXLanguage\\" + joukai + "\tx.ini\t2\n");
-    EXPECT_EQ(RunPacker({"verify", Installer().string(), "--payload", Payload().string(), "--codepage", "936"}).code, 0);
+    EXPECT_EQ(RunPacker({"verify", Installer().string(), "--payload", Payload().string(), "--codepage", "936"}).code,
+              0);
 
     const RunResult withoutCodePage = RunPacker({"extract", Installer().string(), "--out", Out().string()});
     EXPECT_EQ(withoutCodePage.code, 1);
@@ -194,10 +195,16 @@ TEST(CommandLine, HelpsForEveryCommandAndRejectsWrongUsage) {
     }
     EXPECT_NE(RunPacker({"list", "--help"}).out.find("INDEX  FOLDER  NAME  SIZE"), std::string::npos);
 
-    for (const std::vector<std::string>& wrong :
-         {std::vector<std::string>{}, {"pack"}, {"list"}, {"list", "a", "b"}, {"extract", "a"},
-          {"build", "--stub", "s", "--payload", "p"}, {"verify", "a", "--payload"}, {"list", "a", "--bogus", "1"},
-          {"list", "a", "--codepage", "x"}, {"list", "a", "--codepage", "936", "--codepage", "936"}}) {
+    for (const std::vector<std::string>& wrong : {std::vector<std::string>{},
+                                                  {"pack"},
+                                                  {"list"},
+                                                  {"list", "a", "b"},
+                                                  {"extract", "a"},
+                                                  {"build", "--stub", "s", "--payload", "p"},
+                                                  {"verify", "a", "--payload"},
+                                                  {"list", "a", "--bogus", "1"},
+                                                  {"list", "a", "--codepage", "x"},
+                                                  {"list", "a", "--codepage", "936", "--codepage", "936"}}) {
         EXPECT_EQ(RunPacker(wrong).code, 2) << (wrong.empty() ? "" : wrong[0]);
     }
     const RunResult missing = RunPacker({"list", "/nonexistent/installer.exe"});

@@ -18,7 +18,8 @@ std::string List(std::initializer_list<const char*> items) {
 std::vector<std::string> Items(const char* list) {
     std::vector<std::string> items;
     WalkStringList(
-        list, [](const char* item, void* context) {
+        list,
+        [](const char* item, void* context) {
             static_cast<std::vector<std::string>*>(context)->emplace_back(item);
             return true;
         },

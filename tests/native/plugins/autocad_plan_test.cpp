@@ -71,8 +71,9 @@ TEST(AutoCadPlan, ServesTheTypedFolderStepByStep) {
 TEST(AutoCadPlan, EveryLanguageButSimplifiedChineseGetsTheEnglishStartup) {
     for (int languageIndex : {1, 2, 3}) {
         const std::vector<std::string> lines = Lines(PlanAutoCadInstall(Inputs(0, languageIndex), Marker()));
-        EXPECT_NE(std::find(lines.begin(), lines.end(), "copy file C:\\Acad\\VRXCad\\acad_EN.lsp -> C:\\Acad\\acad.lsp"),
-                  lines.end())
+        EXPECT_NE(
+            std::find(lines.begin(), lines.end(), "copy file C:\\Acad\\VRXCad\\acad_EN.lsp -> C:\\Acad\\acad.lsp"),
+            lines.end())
             << languageIndex;
     }
 }
@@ -98,8 +99,10 @@ TEST(AutoCadPlan, NoHostStopsWithItsMessage) {
 }
 
 TEST(AutoCadPlan, The64BitViewAddsOnlyProductsThe32BitViewDidNotName) {
-    const AutoCadView view32 = std::vector<AutoCadProduct>{{"R18\\A", "C:\\A32"}, {"R18\\B", "C:\\B"}, {"R18\\B", "C:\\B"}};
-    const AutoCadView view64 = std::vector<AutoCadProduct>{{"R18\\A", "C:\\A64"}, {"R18\\B", "C:\\B"}, {"R19\\C", "C:\\C"}};
+    const AutoCadView view32 =
+        std::vector<AutoCadProduct>{{"R18\\A", "C:\\A32"}, {"R18\\B", "C:\\B"}, {"R18\\B", "C:\\B"}};
+    const AutoCadView view64 =
+        std::vector<AutoCadProduct>{{"R18\\A", "C:\\A64"}, {"R18\\B", "C:\\B"}, {"R19\\C", "C:\\C"}};
     EXPECT_EQ(AutoCadLocations(view32, view64),
               (std::vector<std::string>{"C:\\A32", "C:\\B", "C:\\B", "C:\\A64", "C:\\C"}));
     EXPECT_EQ(AutoCadLocations(std::nullopt, view64), (std::vector<std::string>{"C:\\A64", "C:\\B", "C:\\C"}));

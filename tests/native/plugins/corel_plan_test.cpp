@@ -42,38 +42,27 @@ std::vector<std::string> Joined(std::initializer_list<std::vector<std::string>> 
 
 // The version macros go from the program folder twice: before and after the folder copy.
 const std::vector<std::string> kProgramMacroDeletions = {
-    "delete file C:\\CD\\Programs64\\VRXCorel11.gms",
-    "delete file C:\\CD\\Programs64\\VRXCorel12.gms",
-    "delete file C:\\CD\\Programs64\\VRXCorelEx.gms",
-    "delete file C:\\CD\\Programs64\\VRXCorelX5.gms",
-    "delete file C:\\CD\\Programs64\\VRXCorelX34.gms",
-    "delete file C:\\CD\\Programs64\\VRXCorelEx64.gms",
+    "delete file C:\\CD\\Programs64\\VRXCorel11.gms",  "delete file C:\\CD\\Programs64\\VRXCorel12.gms",
+    "delete file C:\\CD\\Programs64\\VRXCorelEx.gms",  "delete file C:\\CD\\Programs64\\VRXCorelX5.gms",
+    "delete file C:\\CD\\Programs64\\VRXCorelX34.gms", "delete file C:\\CD\\Programs64\\VRXCorelEx64.gms",
 };
 
-const std::vector<std::string> kPlacementAfterMacroFolder = Joined({{
-    "empty folder C:\\CD\\Programs64\\VRXCad\\",
-    "remove folder C:\\CD\\Programs64\\VRXCad\\",
-    "delete file C:\\CD\\Draw\\GMS\\VRXCorel11.gms",
-    "delete file C:\\CD\\Draw\\GMS\\VRXCorel12.gms",
-    "delete file C:\\CD\\Draw\\GMS\\VRXCorelEx.gms",
-    "delete file C:\\CD\\Draw\\GMS\\VRXCorelEx64.gms",
-    "delete file C:\\CD\\Draw\\GMS\\VRXCorelX5.gms",
-    "delete file C:\\CD\\Draw\\GMS\\VRXCorelX34.gms",
-    "delete file C:\\CD\\Draw\\GMS\\VRXCorel.gms"},
-    kProgramMacroDeletions, {
-    "copy files C:\\CD\\Programs64\\VRXCorel\\ -> C:\\CD\\Programs64\\",
-    "copy file C:\\CD\\Programs64\\VRXCorel\\VRXCorelEx64.gms -> C:\\CD\\Draw\\GMS\\VRXCorel.gms",
-    "empty folder C:\\CD\\Programs64\\VRXCorel\\",
-    "remove folder C:\\CD\\Programs64\\VRXCorel\\"},
-    kProgramMacroDeletions, {
-    "create folder C:\\CD\\Programs64\\VRXLanguage\\",
-    "create folder C:\\CD\\Programs64\\VRXRes\\",
-    "create folder C:\\CD\\Programs64\\VRXCfg\\",
-    "rewrite files E:\\Dist\\VRXCfg\\ -> C:\\CD\\Programs64\\VRXCfg\\",
-    "copy files E:\\Dist\\VRXLanguage\\ -> C:\\CD\\Programs64\\VRXLanguage\\",
-    "copy files E:\\Dist\\VRXRes\\ -> C:\\CD\\Programs64\\VRXRes\\",
-    "write [BaseCfg] Language=3 in C:\\CD\\Programs64\\VRXCfg\\SoftCfg.ini",
-    "set result"}});
+const std::vector<std::string> kPlacementAfterMacroFolder = Joined(
+    {{"empty folder C:\\CD\\Programs64\\VRXCad\\", "remove folder C:\\CD\\Programs64\\VRXCad\\",
+      "delete file C:\\CD\\Draw\\GMS\\VRXCorel11.gms", "delete file C:\\CD\\Draw\\GMS\\VRXCorel12.gms",
+      "delete file C:\\CD\\Draw\\GMS\\VRXCorelEx.gms", "delete file C:\\CD\\Draw\\GMS\\VRXCorelEx64.gms",
+      "delete file C:\\CD\\Draw\\GMS\\VRXCorelX5.gms", "delete file C:\\CD\\Draw\\GMS\\VRXCorelX34.gms",
+      "delete file C:\\CD\\Draw\\GMS\\VRXCorel.gms"},
+     kProgramMacroDeletions,
+     {"copy files C:\\CD\\Programs64\\VRXCorel\\ -> C:\\CD\\Programs64\\",
+      "copy file C:\\CD\\Programs64\\VRXCorel\\VRXCorelEx64.gms -> C:\\CD\\Draw\\GMS\\VRXCorel.gms",
+      "empty folder C:\\CD\\Programs64\\VRXCorel\\", "remove folder C:\\CD\\Programs64\\VRXCorel\\"},
+     kProgramMacroDeletions,
+     {"create folder C:\\CD\\Programs64\\VRXLanguage\\", "create folder C:\\CD\\Programs64\\VRXRes\\",
+      "create folder C:\\CD\\Programs64\\VRXCfg\\", "rewrite files E:\\Dist\\VRXCfg\\ -> C:\\CD\\Programs64\\VRXCfg\\",
+      "copy files E:\\Dist\\VRXLanguage\\ -> C:\\CD\\Programs64\\VRXLanguage\\",
+      "copy files E:\\Dist\\VRXRes\\ -> C:\\CD\\Programs64\\VRXRes\\",
+      "write [BaseCfg] Language=3 in C:\\CD\\Programs64\\VRXCfg\\SoftCfg.ini", "set result"}});
 
 TEST(CorelPlan, ManualModeMakesDrawThenExtractsThenMakesTheMacroFolder) {
     const std::vector<std::string> expected =
@@ -92,7 +81,8 @@ TEST(CorelPlan, AutomaticModeMakesTheMacroFolderBeforeExtracting) {
     const std::vector<std::string> lines = Lines(plan);
     ASSERT_GE(lines.size(), 2u);
     EXPECT_EQ(lines[0], "create folder C:\\CD\\\\Draw\\GMS\\");
-    EXPECT_EQ(lines[1], "extract product into C:\\CD\\\\Programs64\\ else say Please Close CorelDraw, and try to Install!");
+    EXPECT_EQ(lines[1],
+              "extract product into C:\\CD\\\\Programs64\\ else say Please Close CorelDraw, and try to Install!");
 
     std::vector<std::string> undoubled;
     for (std::string line : std::vector<std::string>(lines.begin() + 2, lines.end())) {
@@ -126,13 +116,21 @@ TEST(CorelPlan, EveryVersionFindsItsFolderKeysAndMacro) {
         {2, {kSetup + "CorelDRAW Graphics Suite 13"}, "Programs", "VRXCorelX34.gms"},
         {3, {kSetup + "CorelDRAW Graphics Suite 14"}, "Programs", "VRXCorelX34.gms"},
         {4, {kSetup + "CorelDRAW Graphics Suite 15"}, "Programs", "VRXCorelX5.gms"},
-        {5, {kSetup + "CorelDRAW Graphics Suite 16", kSetup + "CorelDRAW Technical Suite 16"}, "Programs",
+        {5,
+         {kSetup + "CorelDRAW Graphics Suite 16", kSetup + "CorelDRAW Technical Suite 16"},
+         "Programs",
          "VRXCorelEx.gms"},
-        {6, {kSetup + "CorelDRAW Graphics Suite 16", kSetup + "CorelDRAW Technical Suite 16"}, "Programs64",
+        {6,
+         {kSetup + "CorelDRAW Graphics Suite 16", kSetup + "CorelDRAW Technical Suite 16"},
+         "Programs64",
          "VRXCorelEx64.gms"},
-        {7, {kSetup + "CorelDRAW Graphics Suite 17", kSetup + "CorelDRAW Technical Suite 17"}, "Programs",
+        {7,
+         {kSetup + "CorelDRAW Graphics Suite 17", kSetup + "CorelDRAW Technical Suite 17"},
+         "Programs",
          "VRXCorelEx.gms"},
-        {8, {kSetup + "CorelDRAW Graphics Suite 17", kSetup + "CorelDRAW Technical Suite 17"}, "Programs64",
+        {8,
+         {kSetup + "CorelDRAW Graphics Suite 17", kSetup + "CorelDRAW Technical Suite 17"},
+         "Programs64",
          "VRXCorelEx64.gms"},
     };
     for (const Version& v : versions) {
@@ -149,8 +147,8 @@ TEST(CorelPlan, EveryVersionFindsItsFolderKeysAndMacro) {
         EXPECT_EQ(LookupLines(CorelLookups(v.index, false)), expectedOn32BitWindows);
         EXPECT_EQ(CorelProgramFolderToTest(Inputs(v.index, 0)), std::string("D:\\Corel\\") + v.programFolder);
         const std::string programs = std::string("D:\\Corel\\") + v.programFolder + "\\";
-        for (const plan::Plan& plan :
-             {PlanCorelInstall(Inputs(v.index, 0), FolderExists()), PlanCorelInstall(Inputs(v.index, 1), Found("D:\\Corel"))}) {
+        for (const plan::Plan& plan : {PlanCorelInstall(Inputs(v.index, 0), FolderExists()),
+                                       PlanCorelInstall(Inputs(v.index, 1), Found("D:\\Corel"))}) {
             ASSERT_NE(FirstOf(plan, plan::StepKind::ExtractProduct), nullptr);
             EXPECT_EQ(FirstOf(plan, plan::StepKind::ExtractProduct)->path, programs);
             const plan::Step* macro = FirstOf(plan, plan::StepKind::CopyOneFile);
@@ -174,7 +172,8 @@ TEST(CorelPlan, WhatIsNotFoundStopsWithItsMessageBeforeWritingAnything) {
     }
     PluginInputs chinese = Inputs(0, 1);
     chinese.messages = texts::MessageSetFor(texts::LanguageIndex{0});
-    EXPECT_EQ(Lines(PlanCorelInstall(chinese, CorelFacts{})), std::vector<std::string>{"say 找不到CorelDraw! and stop"});
+    EXPECT_EQ(Lines(PlanCorelInstall(chinese, CorelFacts{})),
+              std::vector<std::string>{"say 找不到CorelDraw! and stop"});
 }
 
 }  // namespace

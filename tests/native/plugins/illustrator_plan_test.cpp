@@ -28,20 +28,19 @@ std::vector<std::string> Deleted(const std::string& folder, const std::vector<st
 TEST(IllustratorPlan, InstallsStepByStep) {
     std::vector<std::string> expected = {
         "extract product into " + kContents +
-            " else say Can't unpack the files into the Illustrator folder, please Close Illustrator, and try to Install!",
+            " else say Can't unpack the files into the Illustrator folder, please Close Illustrator, and try to "
+            "Install!",
         "empty folder " + kContents + "VRXCad\\",
         "remove folder " + kContents + "VRXCad\\",
         "empty folder " + kContents + "VRXCorel\\",
         "remove folder " + kContents + "VRXCorel\\",
     };
-    for (const std::string& line : Deleted(kPlugins, {"VRXPlugin_C3OnlyWin32.aip", "VRXPlugin_C4OnlyWin32.aip",
-                                                      "VRXPlugin_C5OnlyWin32.aip", "VRXPlugin_C6Win32.aip",
-                                                      "VRXPlugin_C6X64.aip", "VRXPlugin_CCWin32.aip",
-                                                      "VRXPlugin_CCX64.aip", "VRXPlugin_CC2014Win32.aip",
-                                                      "VRXPlugin_CC2014X64.aip", "VRXPlugin_CC2015Win32.aip",
-                                                      "VRXPlugin_CC2015X64.aip", "VRXPlugin_CC2017Win32.aip",
-                                                      "VRXPlugin_CC2017X64.aip", "VrxPlugin64.aip",
-                                                      "VrxPlugin64En.aip", "VrxPlugin.aip", "VrxPluginEn.aip"})) {
+    for (const std::string& line : Deleted(
+             kPlugins, {"VRXPlugin_C3OnlyWin32.aip", "VRXPlugin_C4OnlyWin32.aip", "VRXPlugin_C5OnlyWin32.aip",
+                        "VRXPlugin_C6Win32.aip", "VRXPlugin_C6X64.aip", "VRXPlugin_CCWin32.aip", "VRXPlugin_CCX64.aip",
+                        "VRXPlugin_CC2014Win32.aip", "VRXPlugin_CC2014X64.aip", "VRXPlugin_CC2015Win32.aip",
+                        "VRXPlugin_CC2015X64.aip", "VRXPlugin_CC2017Win32.aip", "VRXPlugin_CC2017X64.aip",
+                        "VrxPlugin64.aip", "VrxPlugin64En.aip", "VrxPlugin.aip", "VrxPluginEn.aip"})) {
         expected.push_back(line);
     }
     expected.push_back("copy file " + kContents + "VRXAi\\VRXPlugin_C6X64.aip -> " + kPlugins + "VRXPlugin_C6X64.aip");
@@ -51,13 +50,12 @@ TEST(IllustratorPlan, InstallsStepByStep) {
          Deleted(kContents, {"VRXCorel11.gms", "VRXCorel12.gms", "VRXCorelEx.gms", "VRXCorelX5.gms"})) {
         expected.push_back(line);
     }
-    for (const std::string& line : {"create folder " + kContents + "VRXLanguage\\", "create folder " + kContents + "VRXRes\\",
-                                    "create folder " + kContents + "VRXCfg\\",
-                                    "rewrite files E:\\Dist\\VRXCfg\\ -> " + kContents + "VRXCfg\\",
-                                    "copy files E:\\Dist\\VRXLanguage\\ -> " + kContents + "VRXLanguage\\",
-                                    "copy files E:\\Dist\\VRXRes\\ -> " + kContents + "VRXRes\\",
-                                    "write [BaseCfg] Language=4 in " + kContents + "VRXCfg\\SoftCfg.ini",
-                                    std::string("set result")}) {
+    for (const std::string& line :
+         {"create folder " + kContents + "VRXLanguage\\", "create folder " + kContents + "VRXRes\\",
+          "create folder " + kContents + "VRXCfg\\", "rewrite files E:\\Dist\\VRXCfg\\ -> " + kContents + "VRXCfg\\",
+          "copy files E:\\Dist\\VRXLanguage\\ -> " + kContents + "VRXLanguage\\",
+          "copy files E:\\Dist\\VRXRes\\ -> " + kContents + "VRXRes\\",
+          "write [BaseCfg] Language=4 in " + kContents + "VRXCfg\\SoftCfg.ini", std::string("set result")}) {
         expected.push_back(line);
     }
     EXPECT_EQ(Lines(PlanIllustratorInstall(Inputs(2), kBothFolders)), expected);

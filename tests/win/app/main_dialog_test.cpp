@@ -54,10 +54,8 @@ TEST(MainDialog, FillsBothListsAndUsesChineseForCodeOne) {
     ASSERT_NE(dialog.Handle(), nullptr);
     ExpectChinese(dialog);
     EXPECT_EQ(ComboRows(dialog.Item(IDC_TYPE_LIST)),
-              (Rows{"BeamDraft", "Plugin For CorelDraw", "Plugin For AutoCAD",
-                                        "Plugin For Illustrator CS"}));
-    EXPECT_EQ(ComboRows(dialog.Item(IDC_LANGUAGE_LIST)),
-              (Rows{"简体中文", "Traditional Chinese", "English", "Other"}));
+              (Rows{"BeamDraft", "Plugin For CorelDraw", "Plugin For AutoCAD", "Plugin For Illustrator CS"}));
+    EXPECT_EQ(ComboRows(dialog.Item(IDC_LANGUAGE_LIST)), (Rows{"简体中文", "Traditional Chinese", "English", "Other"}));
     EXPECT_EQ(dialog.Selected(IDC_TYPE_LIST), 0);
     EXPECT_EQ(dialog.Selected(IDC_LANGUAGE_LIST), 0);
 }
@@ -109,7 +107,8 @@ TEST(MainDialog, AddsTheAboutItemAndKeepsTheSpareDriverButtonHidden) {
     EXPECT_FALSE(::IsWindowVisible(spare));
     EXPECT_FALSE(::IsWindowEnabled(spare));
     HWND usbDriver = dialog.Item(IDC_USB_DRIVER);
-    EXPECT_TRUE(::IsWindowVisible(usbDriver) && ::IsWindowEnabled(usbDriver)) << "the way to the drivers is this button";
+    EXPECT_TRUE(::IsWindowVisible(usbDriver) && ::IsWindowEnabled(usbDriver))
+        << "the way to the drivers is this button";
     EXPECT_NE(::SendMessageW(dialog.Handle(), WM_GETICON, ICON_BIG, 0), 0);
     EXPECT_NE(::SendMessageW(dialog.Handle(), WM_QUERYDRAGICON, 0, 0), 0);
 }

@@ -98,7 +98,8 @@ TEST_F(DriverCommand, BothButtonsShowTheCaptionOfTheLanguageCentredOnTheMainWind
 TEST_F(DriverCommand, AButtonCommandThatArrivesWhileTheRunWaitsIsIgnored) {
     const LPARAM button = reinterpret_cast<LPARAM>(main.Item(IDC_USB_DRIVER));
     onMessage = [&] {
-        if (messages.size() == 1) ::SendMessageW(main.Handle(), WM_COMMAND, MAKEWPARAM(IDC_USB_DRIVER, BN_CLICKED), button);
+        if (messages.size() == 1)
+            ::SendMessageW(main.Handle(), WM_COMMAND, MAKEWPARAM(IDC_USB_DRIVER, BN_CLICKED), button);
     };
     ::SendMessageW(main.Handle(), WM_COMMAND, MAKEWPARAM(IDC_USB_DRIVER, BN_CLICKED), button);
     EXPECT_EQ(messages, std::vector<std::string>{"error!"});
@@ -118,8 +119,8 @@ TEST_F(DriverCommand, TheLogTellsTheLanguageTheSystemFolderTheFailedExtractionAn
 }
 
 TEST(DriverPacing, ThePauseAnswersAMessageSentMeanwhile) {
-    win::UniqueWindow window(::CreateWindowExW(0, L"STATIC", L"BeamDraft", 0, 0, 0, 10, 10, nullptr, nullptr,
-                                               nullptr, nullptr));
+    win::UniqueWindow window(
+        ::CreateWindowExW(0, L"STATIC", L"BeamDraft", 0, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr));
     ASSERT_TRUE(window);
     DWORD_PTR length = 0;
     LRESULT answered = 0;

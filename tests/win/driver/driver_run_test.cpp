@@ -23,10 +23,9 @@ using testing_support::FilesBelow;
 using testing_support::ReadBytes;
 using testing_support::WriteBytes;
 
-const char* const kSerialSources[] = {"ftd2xx.dll",  "Usbvcommtp.inf", "Usbvcommtp.cat", "vrx246m.005",
-                                      "vrx246u.005", "vrx246m.006",    "vrx246u.006",    "vrx246m2.006",
-                                      "vrx246u2.006", "VrxWdf0.d",     "VrxWdf1.d",      "VrxWin0.d",
-                                      "VrxWin1.d"};
+const char* const kSerialSources[] = {"ftd2xx.dll",  "Usbvcommtp.inf", "Usbvcommtp.cat", "vrx246m.005",  "vrx246u.005",
+                                      "vrx246m.006", "vrx246u.006",    "vrx246m2.006",   "vrx246u2.006", "VrxWdf0.d",
+                                      "VrxWdf1.d",   "VrxWin0.d",      "VrxWin1.d"};
 const std::vector<std::string> kCoInstallerImages = {"VRXWDF0.D", "VRXWDF1.D", "VRXWIN0.D", "VRXWIN1.D"};
 const std::vector<std::string> kUsbPackage = {"AMD64\\LIBUSBK.SYS", "INSTALLDRIVER.EXE", "VRXUSB.INF",
                                               "X86\\LIBUSBK.SYS"};
@@ -128,7 +127,8 @@ TEST_F(DriverRun, RunsBothInstallersAndLeavesOnlyTheCoInstallerImages) {
 TEST_F(DriverRun, AnInstallerThatOutlivesTheStepsKeepsTheBarFullUntilItEnds) {
     Pack(Recorder(), kNotAProgram, 3500);
     const RunRecord record = Run();
-    const std::vector<int> steps = {4, 9, 13, 18, 22, 27, 31, 36, 40, 45, 50, 54, 59, 63, 68, 72, 77, 81, 86, 90, 95, 100};
+    const std::vector<int> steps = {4,  9,  13, 18, 22, 27, 31, 36, 40, 45, 50,
+                                    54, 59, 63, 68, 72, 77, 81, 86, 90, 95, 100};
     ASSERT_GT(record.ticks.size(), steps.size());
     EXPECT_EQ(std::vector<int>(record.ticks.begin(), record.ticks.begin() + steps.size()), steps);
     for (size_t tick = steps.size(); tick < record.ticks.size(); ++tick) EXPECT_EQ(record.ticks[tick], 100) << tick;

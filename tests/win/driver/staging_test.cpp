@@ -37,8 +37,8 @@ using Tree = std::map<std::string, std::string>;
 class DriverStaging : public ::testing::Test {
 protected:
     void SetUp() override {
-        for (const char* folder : {"system32", "system32\\drivers", "system32\\LXDriver", "inf", "System32\\DriverStore",
-                                   "System32\\DriverStore\\FileRepository"}) {
+        for (const char* folder : {"system32", "system32\\drivers", "system32\\LXDriver", "inf",
+                                   "System32\\DriverStore", "System32\\DriverStore\\FileRepository"}) {
             ::CreateDirectoryA((windows + folder).c_str(), nullptr);
         }
         for (const char* name : kSources) WriteBytes(source + name, std::string("source ") + name);
@@ -46,9 +46,8 @@ protected:
 
     SystemSeams Facts(std::optional<WindowsVersion> version, bool is64Bit) const {
         const std::string systemFolder = windows + "system32";
-        return {[systemFolder] { return std::optional<std::string>(systemFolder); },
-                [version] { return version; }, [is64Bit] { return is64Bit; },
-                [] { return false; }};  // a test folder is never redirected
+        return {[systemFolder] { return std::optional<std::string>(systemFolder); }, [version] { return version; },
+                [is64Bit] { return is64Bit; }, [] { return false; }};  // a test folder is never redirected
     }
 
     void WriteSetupLog(const std::string& text) const { WriteBytes(windows + "inf\\setupapi.dev.log", text); }
@@ -92,11 +91,14 @@ TEST_F(DriverStaging, PlacesTheFilesOfEachVersionAndBitness) {
         Tree expected;
     };
     const Case cases[] = {
-        {WindowsVersion{5, 1}, false, With(CoInstallersAndInfPair("VrxWdf0.d", "VrxWin0.d"), "vrx246m.005", "vrx246u.005")},
+        {WindowsVersion{5, 1}, false,
+         With(CoInstallersAndInfPair("VrxWdf0.d", "VrxWin0.d"), "vrx246m.005", "vrx246u.005")},
         {WindowsVersion{6, 0}, false, CoInstallersAndInfPair("VrxWdf0.d", "VrxWin0.d")},
         {WindowsVersion{6, 0}, true, CoInstallersAndInfPair("VrxWdf1.d", "VrxWin1.d")},
-        {WindowsVersion{6, 1}, false, With(CoInstallersAndInfPair("VrxWdf0.d", "VrxWin0.d"), "vrx246m.006", "vrx246u.006")},
-        {WindowsVersion{6, 1}, true, With(CoInstallersAndInfPair("VrxWdf1.d", "VrxWin1.d"), "vrx246m2.006", "vrx246u2.006")},
+        {WindowsVersion{6, 1}, false,
+         With(CoInstallersAndInfPair("VrxWdf0.d", "VrxWin0.d"), "vrx246m.006", "vrx246u.006")},
+        {WindowsVersion{6, 1}, true,
+         With(CoInstallersAndInfPair("VrxWdf1.d", "VrxWin1.d"), "vrx246m2.006", "vrx246u2.006")},
         {WindowsVersion{6, 2}, true, CoInstallersAndInfPair("VrxWdf1.d", "VrxWin1.d")},
         {WindowsVersion{10, 0}, true, CoInstallersAndInfPair("VrxWdf1.d", "VrxWin1.d")},
         {std::nullopt, true, CoInstallersAndInfPair("VrxWdf1.d", "VrxWin1.d")},
@@ -123,9 +125,10 @@ TEST_F(DriverStaging, ReplacesTheCoInstallersButKeepsTheSystemsOwnFiles) {
 }
 
 TEST_F(DriverStaging, Windows7RecreatesTheStoreFolderNamedInTheLog) {
-    WriteSetupLog(">>>  [Device Install (Hardware initiated) - USB\\VID_0403&PID_6001\\A1]\r\n"
-                  "     dvi: Driver Store Path: C:\\Windows\\System32\\DriverStore\\FileRepository\\" + kStoreName +
-                  "\\mdmcpq.inf\r\n");
+    WriteSetupLog(
+        ">>>  [Device Install (Hardware initiated) - USB\\VID_0403&PID_6001\\A1]\r\n"
+        "     dvi: Driver Store Path: C:\\Windows\\System32\\DriverStore\\FileRepository\\" +
+        kStoreName + "\\mdmcpq.inf\r\n");
     StageDriverFiles(source, Facts(WindowsVersion{6, 1}, true));
     Tree expected = With(CoInstallersAndInfPair("VrxWdf1.d", "VrxWin1.d"), "vrx246m2.006", "vrx246u2.006");
     expected[StoreFile("MDMCPQ.INF")] = "source vrx246m2.006";

@@ -83,8 +83,7 @@ TEST_F(ExtractTest, EmptyArchiveSucceedsAndAFileWithoutACountFails) {
 
 TEST_F(ExtractTest, WritesTheLargestTable) {
     std::vector<Item> items;
-    for (uint32_t i = 0; i < 599; ++i)
-        items.push_back({"f" + std::to_string(i) + ".dat", Data(1 + i % 50, i)});
+    for (uint32_t i = 0; i < 599; ++i) items.push_back({"f" + std::to_string(i) + ".dat", Data(1 + i % 50, i)});
     ASSERT_TRUE(Product(items));
     EXPECT_EQ(Written().size(), 599u);
     for (uint32_t i = 0; i < 599; ++i) ExpectContents(root + "f" + std::to_string(i) + ".dat", items[i].data);
@@ -139,10 +138,9 @@ TEST_F(ExtractTest, HeaderWithoutNul) {
 std::vector<Item> MixedArchive() {
     std::vector<Item> items;
     uint32_t seed = 0;
-    for (const char* name :
-         {"readme.txt", "LXDriver\\ser.sys", "LXDriver\\sub\\deeper.sys", "lxdriver\\lower.sys",
-          "VRXDriver\\usb.inf", "VRXDriver\\amd64\\k.dll", "VRXDriver\\x86\\k.dll", "vrxdriver\\lower.inf",
-          "VrxAi\\ai.aip", "VRXPrograms\\BeamDraft.exe", "Contour\\x.dat"}) {
+    for (const char* name : {"readme.txt", "LXDriver\\ser.sys", "LXDriver\\sub\\deeper.sys", "lxdriver\\lower.sys",
+                             "VRXDriver\\usb.inf", "VRXDriver\\amd64\\k.dll", "VRXDriver\\x86\\k.dll",
+                             "vrxdriver\\lower.inf", "VrxAi\\ai.aip", "VRXPrograms\\BeamDraft.exe", "Contour\\x.dat"}) {
         items.push_back({name, Data(100 + seed, seed)});
         ++seed;
     }
@@ -157,9 +155,10 @@ TEST_F(ExtractTest, DriverModeWritesOnlyTheDriverFolders) {
     const auto items = MixedArchive();
     ::CreateDirectoryA((root + "LXDriver").c_str(), nullptr);
     ASSERT_TRUE(Driver(items));
-    EXPECT_EQ(Written(), (Files{"ROOT\\LXDRIVER\\SER.SYS", "ROOT\\VRXDRIVER\\AMD64\\K.DLL",
-                                "ROOT\\VRXDRIVER\\USB.INF", "ROOT\\VRXDRIVER\\X86\\K.DLL"}));
-    for (const char* name : {"LXDriver\\ser.sys", "VRXDriver\\usb.inf", "VRXDriver\\amd64\\k.dll", "VRXDriver\\x86\\k.dll"})
+    EXPECT_EQ(Written(), (Files{"ROOT\\LXDRIVER\\SER.SYS", "ROOT\\VRXDRIVER\\AMD64\\K.DLL", "ROOT\\VRXDRIVER\\USB.INF",
+                                "ROOT\\VRXDRIVER\\X86\\K.DLL"}));
+    for (const char* name :
+         {"LXDriver\\ser.sys", "VRXDriver\\usb.inf", "VRXDriver\\amd64\\k.dll", "VRXDriver\\x86\\k.dll"})
         ExpectContents(root + name, Named(items, name).data);
 }
 
@@ -264,11 +263,12 @@ class Answering : public ExtractTest {
 protected:
     void SetUp() override {
         std::vector<Item> items;
-        for (int i = 0; i < 48; ++i) items.push_back({"VRXPrograms\\big" + std::to_string(i) + ".bin", Data(1 << 20, i)});
+        for (int i = 0; i < 48; ++i)
+            items.push_back({"VRXPrograms\\big" + std::to_string(i) + ".bin", Data(1 << 20, i)});
         WriteArchive(items);
     }
-    win::UniqueWindow window{::CreateWindowExW(0, L"STATIC", L"BeamDraft", 0, 0, 0, 10, 10, nullptr, nullptr,
-                                               nullptr, nullptr)};
+    win::UniqueWindow window{
+        ::CreateWindowExW(0, L"STATIC", L"BeamDraft", 0, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr)};
 };
 
 // Each task runs again and again for 300 ms, so that the asking thread gets
@@ -279,18 +279,20 @@ void Repeatedly(const std::function<void()>& task) {
 
 TEST_F(Answering, TheExtractionAndTheCheckAnswerMessagesSentWhileTheyRead) {
     ASSERT_TRUE(window);
-    const testing_support::Answers extracting = testing_support::AnswersWhile(window.get(), [&] {
-        Repeatedly([&] { EXPECT_TRUE(payload::ExtractProductPayload(root, Source())); });
-    }, 5);
+    const testing_support::Answers extracting = testing_support::AnswersWhile(
+        window.get(), [&] { Repeatedly([&] { EXPECT_TRUE(payload::ExtractProductPayload(root, Source())); }); }, 5);
     EXPECT_GE(extracting.duringTask, 2) << "in " << extracting.taskMs << " ms";
 
     payload::IntegrityBlock block;
     block.archiveLength = ReadBytes(archive)->size() - kImage.size();
-    const testing_support::Answers checking = testing_support::AnswersWhile(window.get(), [&] {
-        Repeatedly([&] {
-            EXPECT_EQ(payload::CheckPayloadIntegrity(Source(), block).status, payload::IntegrityStatus::Damaged);
-        });
-    }, 5);
+    const testing_support::Answers checking = testing_support::AnswersWhile(
+        window.get(),
+        [&] {
+            Repeatedly([&] {
+                EXPECT_EQ(payload::CheckPayloadIntegrity(Source(), block).status, payload::IntegrityStatus::Damaged);
+            });
+        },
+        5);
     EXPECT_GE(checking.duringTask, 2) << "in " << checking.taskMs << " ms";
 }
 

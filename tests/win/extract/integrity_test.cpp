@@ -49,7 +49,8 @@ TEST_F(Integrity, TheSampleVerifiesSignedOrNotAndEveryDamageIsFound) {
         EXPECT_EQ(Check(image), IntegrityStatus::Intact) << path;
 
         const size_t archiveStart = archiveEnd - block.archiveLength;
-        for (size_t at : {archiveStart, archiveStart + block.archiveLength / 2, archiveStart + block.archiveLength - 1}) {
+        for (size_t at :
+             {archiveStart, archiveStart + block.archiveLength / 2, archiveStart + block.archiveLength - 1}) {
             std::string flipped = image;
             flipped[at] = static_cast<char>(flipped[at] ^ 0x10);
             EXPECT_EQ(Check(flipped), IntegrityStatus::Damaged) << path << " at " << at;

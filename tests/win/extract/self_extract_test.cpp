@@ -29,8 +29,8 @@ DWORD RunProgram(const std::string& program, const std::vector<std::string>& arg
     STARTUPINFOA startup = {};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process = {};
-    if (!::CreateProcessA(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                          &startup, &process))
+    if (!::CreateProcessA(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                          &process))
         throw std::runtime_error("cannot start " + program);
     win::UniqueHandle processHandle(process.hProcess), threadHandle(process.hThread);
     if (::WaitForSingleObject(process.hProcess, 60000) != WAIT_OBJECT_0) {
@@ -69,7 +69,8 @@ TEST_F(SelfExtractTest, ExtractsTheArchiveAppendedToItsOwnFile) {
     EXPECT_EQ(FilesBelow(driverRoot), (std::vector<std::string>{"LXDRIVER\\SER.SYS", "VRXDRIVER\\USB.INF"}));
     EXPECT_TRUE(ReadBytes(driverRoot + "LXDriver\\ser.sys") == items[2].second);
 
-    EXPECT_EQ(RunProgram(testing_support::OwnFolder() + "extract_self.exe", {"product", scratch.MakeFolder("bare")}), 1u)
+    EXPECT_EQ(RunProgram(testing_support::OwnFolder() + "extract_self.exe", {"product", scratch.MakeFolder("bare")}),
+              1u)
         << "a program without an archive";
 }
 

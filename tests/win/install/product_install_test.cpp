@@ -27,12 +27,15 @@ using testing_support::ReadBytes;
 using testing_support::TempFolder;
 using testing_support::WriteBytes;
 
-const std::vector<std::pair<std::string, std::string>> kPayload = {
-    {"LXDriver\\UsbDriver.exe", "serial driver"},      {"VRXCad\\acad.lsp", "lisp"},
-    {"VRXCad\\Fonts\\vrx.shx", "cad font"},            {"VRXCorel\\VRX.gms", "macro"},
-    {"VRXDriver\\VrxUsb.inf", "usb inf"},              {"VRXFonts\\vrx.ttf", "font"},
-    {"VRXPrograms\\BeamDraft.exe", "product"},         {"VRXPrograms\\Uninstall.exe", "uninstaller"},
-    {"VrxAi\\VRXPlugin_CS6.aip", "illustrator plug-in"}};
+const std::vector<std::pair<std::string, std::string>> kPayload = {{"LXDriver\\UsbDriver.exe", "serial driver"},
+                                                                   {"VRXCad\\acad.lsp", "lisp"},
+                                                                   {"VRXCad\\Fonts\\vrx.shx", "cad font"},
+                                                                   {"VRXCorel\\VRX.gms", "macro"},
+                                                                   {"VRXDriver\\VrxUsb.inf", "usb inf"},
+                                                                   {"VRXFonts\\vrx.ttf", "font"},
+                                                                   {"VRXPrograms\\BeamDraft.exe", "product"},
+                                                                   {"VRXPrograms\\Uninstall.exe", "uninstaller"},
+                                                                   {"VrxAi\\VRXPlugin_CS6.aip", "illustrator plug-in"}};
 
 constexpr int kRunWorker = 4000;  // a command row of the test's own
 
@@ -63,9 +66,7 @@ protected:
         WriteBytes(scratch / "Setup.exe", std::string(archive.begin(), archive.end()));
         seams.extractSource = {scratch / "Setup.exe", scratch.MakeFolder("windows")};
         seams.setupFolder = setup;
-        seams.shellFolder = [this](int csidl) -> std::optional<std::string> {
-            return csidl == 0 ? desktop : programs;
-        };
+        seams.shellFolder = [this](int csidl) -> std::optional<std::string> { return csidl == 0 ? desktop : programs; };
         request.type = plan::InstallType::Product;
         request.path = target;  // no trailing backslash
         request.language = texts::LanguageIndex{2};
@@ -235,7 +236,8 @@ TEST_F(ProductInstall, TheLogNamesTheShortcutThatCouldNotBeWrittenWhileTheInstal
     EXPECT_EQ(log.front(), "install Product, language row 2, path \"" + target + "\", auto no, version row -1");
     EXPECT_EQ(log.back(), "outcome: succeeded, says \"Install OK!\"");
     const std::string link = "failed  shortcut " + scratch / "no desktop\\BeamDraft.lnk -> ";
-    const auto failed = std::find_if(log.begin(), log.end(), [&](const std::string& line) { return line.rfind(link, 0) == 0; });
+    const auto failed =
+        std::find_if(log.begin(), log.end(), [&](const std::string& line) { return line.rfind(link, 0) == 0; });
     ASSERT_NE(failed, log.end()) << ::testing::PrintToString(log);
     EXPECT_NE(failed->find("(error 0x8007"), std::string::npos) << *failed;
 }

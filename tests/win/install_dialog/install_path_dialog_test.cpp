@@ -34,8 +34,9 @@ public:
     }
     std::string Text(int id) const { return WindowText(Item(id)); }
     Rows Texts() const {
-        return {WindowText(Handle()), Text(IDC_VERSION_LABEL), Text(IDC_AUTO_INSTALL), Text(IDC_PATH_LABEL),
-                Text(IDC_BROWSE), Text(IDOK), Text(IDCANCEL)};
+        return {WindowText(Handle()), Text(IDC_VERSION_LABEL), Text(IDC_AUTO_INSTALL),
+                Text(IDC_PATH_LABEL), Text(IDC_BROWSE),        Text(IDOK),
+                Text(IDCANCEL)};
     }
     Rows Versions() const {
         Rows rows;
@@ -62,7 +63,6 @@ public:
     }
 };
 
-
 struct TypeCase {
     InstallType type;
     const Rows* versions;
@@ -81,15 +81,22 @@ const TypeCase kTypes[] = {
 TEST(InstallPathDialog, OpensWithTheStatesOfEachTypeInBothLanguages) {
     for (const TypeCase& expected : kTypes) {
         for (int language : {0, 1, 2, 3}) {
-            SCOPED_TRACE("type " + std::to_string(static_cast<int>(expected.type)) + ", language row " + std::to_string(language));
+            SCOPED_TRACE("type " + std::to_string(static_cast<int>(expected.type)) + ", language row " +
+                         std::to_string(language));
             OpenPathDialog dialog(language, expected.type);
             ASSERT_NE(dialog.Handle(), nullptr);
             const bool illustrator = expected.type == InstallType::Illustrator;
-            const Rows texts = language == 0
-                ? Rows{"选择安装目录", illustrator ? "Illustrator版本:" : "CorelDraw版本:", "自动安装", "安装目录:",
-                       "浏览", "确定", "取消"}
-                : Rows{"Select install path", illustrator ? "Illustrator Version:" : "CorelDraw Version:",
-                       "Auto to Install", "Install Path:", "Browse", "OK", "Cancel"};
+            const Rows texts = language == 0 ? Rows{"选择安装目录", illustrator ? "Illustrator版本:" : "CorelDraw版本:",
+                                                    "自动安装",     "安装目录:",
+                                                    "浏览",         "确定",
+                                                    "取消"}
+                                             : Rows{"Select install path",
+                                                    illustrator ? "Illustrator Version:" : "CorelDraw Version:",
+                                                    "Auto to Install",
+                                                    "Install Path:",
+                                                    "Browse",
+                                                    "OK",
+                                                    "Cancel"};
             EXPECT_EQ(dialog.Texts(), texts);
             EXPECT_EQ(dialog.Versions(), *expected.versions);
             EXPECT_EQ(dialog.SelectedVersion(), expected.selected);

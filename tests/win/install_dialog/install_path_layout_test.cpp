@@ -128,10 +128,11 @@ TEST(InstallPathDialogLayout, TextsFitAndControlsStayApart) {
     if (const char* expected = std::getenv(kExpectedDpiVariable)) {
         ASSERT_EQ(dpi, std::atoi(expected));
     }
-    for (InstallType type : {InstallType::Product, InstallType::CorelDraw, InstallType::AutoCad, InstallType::Illustrator}) {
+    for (InstallType type :
+         {InstallType::Product, InstallType::CorelDraw, InstallType::AutoCad, InstallType::Illustrator}) {
         for (int language : {0, 2}) {
-            SCOPED_TRACE("type " + std::to_string(static_cast<int>(type)) + ", language row " + std::to_string(language) + ", " +
-                         std::to_string(dpi) + " DPI");
+            SCOPED_TRACE("type " + std::to_string(static_cast<int>(type)) + ", language row " +
+                         std::to_string(language) + ", " + std::to_string(dpi) + " DPI");
             InstallPathDialog dialog(nullptr, type, texts::LanguageIndex{language});
             ASSERT_NE(dialog.CreateModeless(), nullptr);
             ExpectTidy(dialog.Handle());

@@ -2,8 +2,8 @@
 // rewritten or deleted, and what the platform refuses.
 #include "plan/folder_ops_win32.h"
 
-#include <gtest/gtest.h>
 #include <windows.h>
+#include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
@@ -279,16 +279,15 @@ TEST_F(FolderOps, RewriteSkipsADestinationHeldOpen) {
 
 TEST_F(FolderOps, EveryOperationAnswersMessagesSentWhileItGoesThroughAFolderOfManyFiles) {
     for (int i = 0; i < 600; ++i) WriteBytes(source + "lib" + std::to_string(i) + ".dll", "library");
-    win::UniqueWindow window(::CreateWindowExW(0, L"STATIC", L"BeamDraft", 0, 0, 0, 10, 10, nullptr, nullptr,
-                                               nullptr, nullptr));
+    win::UniqueWindow window(
+        ::CreateWindowExW(0, L"STATIC", L"BeamDraft", 0, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr));
     ASSERT_TRUE(window);
-    const NamedCopy emptying = {"EmptyFolder", [](const std::string& folder, const std::string&) {
-                                    plan::EmptyFolder(folder);
-                                }};
+    const NamedCopy emptying = {"EmptyFolder",
+                                [](const std::string& folder, const std::string&) { plan::EmptyFolder(folder); }};
     for (const NamedCopy& operation : {kCopyOperations[0], kCopyOperations[1], emptying}) {
         const std::string target = scratch.MakeFolder(std::string("to-") + operation.name);
-        const testing_support::Answers answers =
-            testing_support::AnswersWhile(window.get(), [&] { operation.run(source, target); }, 5);
+        const testing_support::Answers answers = testing_support::AnswersWhile(
+            window.get(), [&] { operation.run(source, target); }, 5);
         EXPECT_GE(answers.duringTask, 2) << operation.name << " in " << answers.taskMs << " ms";
     }
     EXPECT_FALSE(Exists(source + "lib0.dll")) << "emptied last";

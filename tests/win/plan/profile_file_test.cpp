@@ -38,8 +38,8 @@ TEST_F(ProfileFileTest, ReadStringFallsBackToTheDefault) {
 
 TEST_F(ProfileFileTest, ListsKeyNamesOfWellFormedLinesOnly) {
     WriteBytes(path,
-                  "[SetupCfg]\r\nSoftVer=BeamDraft\r\n=no name\r\nno equals sign\r\n  Language \t=3\r\n"
-                  "[Other]\r\nSoftVer=x\r\n");
+               "[SetupCfg]\r\nSoftVer=BeamDraft\r\n=no name\r\nno equals sign\r\n  Language \t=3\r\n"
+               "[Other]\r\nSoftVer=x\r\n");
     std::vector<std::string> keys{"stale"};
     ProfileFile(path).ListKeyNames("SetupCfg", &keys);
     EXPECT_EQ(keys, (std::vector<std::string>{"SoftVer", "Language"}));

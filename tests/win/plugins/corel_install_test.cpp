@@ -36,7 +36,8 @@ TEST_F(CorelInstall, AutomaticModeInstallsIntoTheRegisteredFolder) {
     const std::string programs = corel + "\\";
     EXPECT_EQ(Content(programs + "VRXIptBdf.dll"), "corel dll");
     EXPECT_EQ(Content(programs + "VRXPrograms\\BeamDraft.exe"), "product");
-    for (const char* gone : {"VRXCorel11.gms", "VRXCorelEx64.gms", "VRXCorelX34.gms", "VRXCorel", "VRXCad", "LXDriver"}) {
+    for (const char* gone :
+         {"VRXCorel11.gms", "VRXCorelEx64.gms", "VRXCorelX34.gms", "VRXCorel", "VRXCad", "LXDriver"}) {
         EXPECT_FALSE(Exists(programs + gone)) << gone;
     }
     EXPECT_EQ(Content(programs + "VRXCfg\\SoftCfg.ini"), "[BaseCfg]\r\nLanguage=1\r\nUnit=0\r\n");

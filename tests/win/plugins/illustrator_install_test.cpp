@@ -54,8 +54,9 @@ TEST_F(IllustratorInstall, HeldFilesGiveTheUnpackMessageInTheUsersLanguage) {
     MakeFolders("AI\\Support Files\\Contents\\Windows\\VRXPrograms");
     const win::UniqueFile held = HoldOpen(contents + "VRXPrograms\\BeamDraft.exe");
     Install(InstallType::Illustrator, 0, 2, scratch / "AI");
-    EXPECT_EQ(messages, std::vector<std::string>{
-                            "Can't unpack the files into the Illustrator folder, please Close Illustrator, and try to Install!"});
+    EXPECT_EQ(messages,
+              std::vector<std::string>{
+                  "Can't unpack the files into the Illustrator folder, please Close Illustrator, and try to Install!"});
     language = texts::LanguageIndex{0};
     Install(InstallType::Illustrator, 0, 2, scratch / "AI");
     EXPECT_EQ(messages, std::vector<std::string>{"无法将文件解压到Illustrator目录,请关闭Illustrator,然后再重试!"});

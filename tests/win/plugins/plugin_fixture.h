@@ -47,8 +47,8 @@ using plan::InstallType;
 
 // Opens a file without sharing, as a running host holds its files.
 inline win::UniqueFile HoldOpen(const std::string& path) {
-    return win::UniqueFile(
-        ::CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    return win::UniqueFile(::CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS,
+                                         FILE_ATTRIBUTE_NORMAL, nullptr));
 }
 
 class PluginInstall : public ::testing::Test {
@@ -63,7 +63,8 @@ protected:
         seams.setupFolder = setup;
     }
 
-    // The request of one press of OK in the path dialog; the message that ended the installation, if any, is in messages.
+    // The request of one press of OK in the path dialog; the message that ended the installation, if any, is in
+    // messages.
     void Install(InstallType type, bool findHost, int versionIndex, const std::string& path) {
         plan::InstallRequest request;
         request.type = type;

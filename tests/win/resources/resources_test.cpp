@@ -19,8 +19,8 @@ protected:
         path = testing_support::WindowsPathOf(GetParam());
         ASSERT_NE(::GetFileAttributesA(path.c_str()), INVALID_FILE_ATTRIBUTES)
             << path << " is missing: build it first (the release one: cmake --build --preset win32)";
-        module.reset(::LoadLibraryExA(path.c_str(), nullptr,
-                                      LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE));
+        module.reset(
+            ::LoadLibraryExA(path.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE));
         ASSERT_TRUE(module) << path;
     }
     bool Has(LPCWSTR type, int id) const {
@@ -86,7 +86,6 @@ TEST_P(SetupResources, ManifestAsksForAdministratorCommonControlsAndDpiAwareness
     EXPECT_NE(manifest.find("dpiAware"), std::string::npos);
 }
 
-INSTANTIATE_TEST_SUITE_P(BuiltExecutables, SetupResources,
-                         ::testing::Values(SETUP_EXE_THIS_BUILD, SETUP_EXE_RELEASE));
+INSTANTIATE_TEST_SUITE_P(BuiltExecutables, SetupResources, ::testing::Values(SETUP_EXE_THIS_BUILD, SETUP_EXE_RELEASE));
 
 }  // namespace

@@ -18,7 +18,8 @@ Answers AnswersWhile(HWND window, const std::function<void()>& task, DWORD inter
         while (!taskDone) {
             const DWORD asked = ::GetTickCount();
             DWORD_PTR length = 0;
-            const bool answered = ::SendMessageTimeoutW(window, WM_GETTEXTLENGTH, 0, 0, SMTO_NORMAL, 30000, &length) != 0;
+            const bool answered =
+                ::SendMessageTimeoutW(window, WM_GETTEXTLENGTH, 0, 0, SMTO_NORMAL, 30000, &length) != 0;
             if (!answered || taskDone) break;
             ++answers.duringTask;
             answers.longestWaitMs = std::max(answers.longestWaitMs, ::GetTickCount() - asked);

@@ -8,9 +8,9 @@
 namespace testing_support {
 
 struct Answers {
-    int duringTask = 0;          // answers that came while the task ran
-    DWORD longestWaitMs = 0;     // the longest a question waited for its answer
-    DWORD taskMs = 0;            // how long the task ran
+    int duringTask = 0;       // answers that came while the task ran
+    DWORD longestWaitMs = 0;  // the longest a question waited for its answer
+    DWORD taskMs = 0;         // how long the task ran
 };
 
 // Asks every intervalMs; meanwhile runs on the asking thread once, after the first answer.

@@ -11,8 +11,8 @@ inline win::UniqueWindow MakeWindow(DWORD style, int left, int top, int width, i
     // As at start-up, where the progress bar class is registered before any busy window opens.
     INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_PROGRESS_CLASS};
     ::InitCommonControlsEx(&controls);
-    return win::UniqueWindow(::CreateWindowExW(0, L"STATIC", L"", style | WS_VISIBLE, left, top, width, height,
-                                               nullptr, nullptr, nullptr, nullptr));
+    return win::UniqueWindow(::CreateWindowExW(0, L"STATIC", L"", style | WS_VISIBLE, left, top, width, height, nullptr,
+                                               nullptr, nullptr, nullptr));
 }
 
 inline win::UniqueWindow MakeOwner(int left = 120, int top = 90) {

@@ -37,8 +37,8 @@ private:
 
 TEST_F(FullDisk, BuildFailsNamingItsOutputAndLeavesNothing) {
     const fs::path out = Small() / "installer.exe";
-    const RunResult build = RunPacker(
-        {"build", "--stub", Stub().string(), "--payload", Payload().string(), "--out", out.string()});
+    const RunResult build =
+        RunPacker({"build", "--stub", Stub().string(), "--payload", Payload().string(), "--out", out.string()});
     EXPECT_EQ(build.code, 1);
     EXPECT_EQ(build.err, "setuppack build: " + out.string() + ".partial: write failed\n");
     EXPECT_TRUE(fs::is_empty(Small()));

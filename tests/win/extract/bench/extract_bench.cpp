@@ -35,9 +35,9 @@ struct BenchEntry {
 
 // The shipped folder order and entry counts; the first VRXPrograms entry is the largest.
 std::vector<BenchEntry> ShippedShape() {
-    const std::pair<const char*, int> folders[] = {
-        {"LXDriver", 14}, {"VRXDriver", 10}, {"VRXDriver\\amd64", 3}, {"VRXDriver\\x86", 3}, {"VrxAi", 13},
-        {"VRXCad", 5},    {"VRXCorel", 11},  {"VRXFonts", 6},         {"VRXPrograms", 63}};
+    const std::pair<const char*, int> folders[] = {{"LXDriver", 14},      {"VRXDriver", 10}, {"VRXDriver\\amd64", 3},
+                                                   {"VRXDriver\\x86", 3}, {"VrxAi", 13},     {"VRXCad", 5},
+                                                   {"VRXCorel", 11},      {"VRXFonts", 6},   {"VRXPrograms", 63}};
     std::vector<BenchEntry> entries;
     std::vector<double> weights;
     uint32_t state = 12345;
@@ -126,7 +126,7 @@ payload::IntegrityBlock MakeInputs(const std::string& sources, const std::string
         position += header.size() + entries[i].size;
     }
     offsets.push_back(static_cast<uint32_t>(position));
-    offsets.push_back(static_cast<uint32_t>(offsets.size()));  // the count follows the table
+    offsets.push_back(static_cast<uint32_t>(offsets.size()));          // the count follows the table
     archive.Write(offsets.data(), offsets.size() * sizeof(uint32_t));  // little-endian on x86
     return archive.Block();
 }
@@ -170,10 +170,11 @@ int MeasureExtraction(const std::string& installer, const std::string& root, con
         return 1;
     }
     const PROCESS_MEMORY_COUNTERS after = Memory();
-    std::printf("peak working set added by one extraction in a fresh process: %.2f MiB "
-                "(working set before %.2f MiB, peak before %.2f MiB, peak after %.2f MiB)\n",
-                MiB(after.PeakWorkingSetSize - before.WorkingSetSize), MiB(before.WorkingSetSize),
-                MiB(before.PeakWorkingSetSize), MiB(after.PeakWorkingSetSize));
+    std::printf(
+        "peak working set added by one extraction in a fresh process: %.2f MiB "
+        "(working set before %.2f MiB, peak before %.2f MiB, peak after %.2f MiB)\n",
+        MiB(after.PeakWorkingSetSize - before.WorkingSetSize), MiB(before.WorkingSetSize),
+        MiB(before.PeakWorkingSetSize), MiB(after.PeakWorkingSetSize));
     return 0;
 }
 
@@ -284,9 +285,10 @@ int main(int argc, char** argv) {
     }
 
     const double extractMedian = Median(extractTimes), copyMedian = Median(copyTimes);
-    std::printf("median of %d rounds: check and extract %.3f s (%.0f MiB/s), CopyFileA %.3f s (%.0f MiB/s), ratio %.3f\n",
-                rounds, extractMedian, MiB(writtenBytes) / extractMedian, copyMedian,
-                MiB(writtenBytes) / copyMedian, extractMedian / copyMedian);
+    std::printf(
+        "median of %d rounds: check and extract %.3f s (%.0f MiB/s), CopyFileA %.3f s (%.0f MiB/s), ratio %.3f\n",
+        rounds, extractMedian, MiB(writtenBytes) / extractMedian, copyMedian, MiB(writtenBytes) / copyMedian,
+        extractMedian / copyMedian);
     std::printf("median of the check alone: %.3f s, %.3f of CopyFileA\n", Median(checkTimes),
                 Median(checkTimes) / copyMedian);
     testing_support::RemoveTree(work);
