@@ -12,8 +12,8 @@ namespace driver {
 void RunDriverInstall(ui::ProgressDialog& window, const DriverSeams& seams) {
     const ProgressPacing pacing;
     const DriverRunFacts facts = ReadDriverRunFacts(seams.system);
-    plan::Note(seams.log, "system folder: " +
-                              (facts.systemFolder ? plan::LogText(*facts.systemFolder) : std::string("unknown")));
+    plan::Note(seams.log,
+               "system folder: " + (facts.systemFolder ? plan::LogText(*facts.systemFolder) : std::string("unknown")));
     const plan::Plan plan = PlanDriverRun(facts, pacing.stepCount, win::AnsiLeadByte);
     window.SetTask([&](HWND owner) {
         plan::ExecutorSeams executor;
