@@ -16,6 +16,7 @@ import argparse
 import os
 import random
 import re
+import signal
 import subprocess
 import sys
 import time
@@ -127,7 +128,12 @@ def try_mutant(path, number, new_line, timeout):
         path.write_bytes(original)
 
 
+def stop(signum, frame):
+    raise KeyboardInterrupt  # unwinds through try_mutant, which puts the source back
+
+
 def main():
+    signal.signal(signal.SIGTERM, stop)
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--seed", type=int, default=20)
     parser.add_argument("--sample", type=int, default=300)
