@@ -1,5 +1,5 @@
 // The install path dialog of the real Setup.exe, opened with Install from the
-// main window: what it shows for each install type in both languages, Cancel,
+// main window: that each install type and language of the main window reach it, Cancel,
 // and the shell's folder-browse window behind Browse.
 #include <windows.h>
 #include <commctrl.h>
@@ -154,7 +154,9 @@ private:
 struct TypeCase {
     std::string name;
     int type;
-    int englishRow;  // a non-Chinese row of the Language list; each gives the English texts
+    int languageRow;  // the Language list's row the dialog opens with
+    std::string caption;
+    std::string versionLabel;
     const Rows* versions;
     int selected;
     std::string example;
@@ -167,49 +169,37 @@ void PrintTo(const TypeCase& type, std::ostream* out) { *out << type.name; }
 
 class PathDialogType : public PathDialog, public ::testing::WithParamInterface<TypeCase> {};
 
-TEST_P(PathDialogType, ShowsTheTypesListAndStatesInBothLanguages) {
+// The main window's Type and Language rows reach the dialog: each type once,
+// in one language. Every text in every language, and every type's states in
+// each, are the Windows tests' and the native tests' matrix.
+TEST_P(PathDialogType, OpensWithTheTypeAndTheLanguageOfTheMainWindow) {
     const TypeCase& expected = GetParam();
-    const bool illustrator = expected.versions == &kIllustratorVersions;
     Start();
-    for (int languageRow : {0, expected.englishRow}) {
-        SCOPED_TRACE("language row " + std::to_string(languageRow));
-        const Window dialog = Open(expected.type, languageRow);
-        const Rows texts = languageRow == 0 ? Rows{"选择安装目录", illustrator ? "Illustrator版本:" : "CorelDraw版本:",
-                                                   "自动安装",     "安装目录:",
-                                                   "浏览",         "确定",
-                                                   "取消"}
-                                            : Rows{"Select install path",
-                                                   illustrator ? "Illustrator Version:" : "CorelDraw Version:",
-                                                   "Auto to Install",
-                                                   "Install Path:",
-                                                   "Browse",
-                                                   "OK",
-                                                   "Cancel"};
-        EXPECT_EQ(
-            (Rows{dialog.Text(), dialog.Control(IDC_VERSION_LABEL).Text(), dialog.Control(IDC_AUTO_INSTALL).Text(),
-                  dialog.Control(IDC_PATH_LABEL).Text(), dialog.Control(IDC_BROWSE).Text(), dialog.Control(IDOK).Text(),
-                  dialog.Control(IDCANCEL).Text()}),
-            texts);
-        const Window versions = dialog.Control(IDC_VERSION_LIST);
-        EXPECT_EQ(versions.Items(), *expected.versions);
-        EXPECT_EQ(versions.SelectedRow(), expected.selected);
-        EXPECT_EQ(versions.IsEnabled(), expected.versionListEnabled);
-        EXPECT_EQ(dialog.Control(IDC_PATH_EXAMPLE).Text(), expected.example);
-        EXPECT_EQ(dialog.Control(IDC_INSTALL_PATH).Text(), "C:\\");
-        EXPECT_EQ(dialog.Control(IDC_AUTO_INSTALL).IsEnabled(), expected.autoEnabled);
-        EXPECT_EQ(dialog.Control(IDC_AUTO_INSTALL).IsChecked(), expected.autoChecked);
-        EXPECT_EQ(dialog.Control(IDC_INSTALL_PATH).IsEnabled(), !expected.autoChecked);
-        EXPECT_EQ(dialog.Control(IDC_BROWSE).IsEnabled(), !expected.autoChecked);
-        CancelAndExpectNothingElse(dialog);
-    }
+    const Window dialog = Open(expected.type, expected.languageRow);
+    EXPECT_EQ(dialog.Text(), expected.caption);
+    EXPECT_EQ(dialog.Control(IDC_VERSION_LABEL).Text(), expected.versionLabel);
+    const Window versions = dialog.Control(IDC_VERSION_LIST);
+    EXPECT_EQ(versions.Items(), *expected.versions);
+    EXPECT_EQ(versions.SelectedRow(), expected.selected);
+    EXPECT_EQ(versions.IsEnabled(), expected.versionListEnabled);
+    EXPECT_EQ(dialog.Control(IDC_PATH_EXAMPLE).Text(), expected.example);
+    EXPECT_EQ(dialog.Control(IDC_INSTALL_PATH).Text(), "C:\\");
+    EXPECT_EQ(dialog.Control(IDC_AUTO_INSTALL).IsEnabled(), expected.autoEnabled);
+    EXPECT_EQ(dialog.Control(IDC_AUTO_INSTALL).IsChecked(), expected.autoChecked);
+    EXPECT_EQ(dialog.Control(IDC_INSTALL_PATH).IsEnabled(), !expected.autoChecked);
+    EXPECT_EQ(dialog.Control(IDC_BROWSE).IsEnabled(), !expected.autoChecked);
+    CancelAndExpectNothingElse(dialog);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Setup, PathDialogType,
-    ::testing::Values(TypeCase{"Product", 0, 1, &kCorelDrawVersions, 1, "", false, false, false},
-                      TypeCase{"CorelDraw", 1, 2, &kCorelDrawVersions, 1, kCorelDrawExample, true, true, true},
-                      TypeCase{"AutoCad", 2, 3, &kCorelDrawVersions, 1, "", false, true, true},
-                      TypeCase{"Illustrator", 3, 2, &kIllustratorVersions, 2, kIllustratorExample, true, false, false}),
+    ::testing::Values(
+        TypeCase{"Product", 0, 0, kChineseCaption, "CorelDraw版本:", &kCorelDrawVersions, 1, "", false, false, false},
+        TypeCase{"CorelDraw", 1, 2, kEnglishCaption, "CorelDraw Version:", &kCorelDrawVersions, 1, kCorelDrawExample,
+                 true, true, true},
+        TypeCase{"AutoCad", 2, 1, kEnglishCaption, "CorelDraw Version:", &kCorelDrawVersions, 1, "", false, true, true},
+        TypeCase{"Illustrator", 3, 0, kChineseCaption, "Illustrator版本:", &kIllustratorVersions, 2,
+                 kIllustratorExample, true, false, false}),
     [](const ::testing::TestParamInfo<TypeCase>& row) { return row.param.name; });
 
 // ---- Cancel ----

@@ -8,6 +8,7 @@
 #include "../../common/install_path_rows.h"
 #include "install/install_path_choices.h"
 #include "res/resource.h"
+#include "texts/window_texts.h"
 #include "win/text_win32.h"
 
 namespace install {
@@ -85,19 +86,11 @@ TEST(InstallPathDialog, OpensWithTheStatesOfEachTypeInBothLanguages) {
                          std::to_string(language));
             OpenPathDialog dialog(language, expected.type);
             ASSERT_NE(dialog.Handle(), nullptr);
-            const bool illustrator = expected.type == InstallType::Illustrator;
-            const Rows texts = language == 0 ? Rows{"选择安装目录", illustrator ? "Illustrator版本:" : "CorelDraw版本:",
-                                                    "自动安装",     "安装目录:",
-                                                    "浏览",         "确定",
-                                                    "取消"}
-                                             : Rows{"Select install path",
-                                                    illustrator ? "Illustrator Version:" : "CorelDraw Version:",
-                                                    "Auto to Install",
-                                                    "Install Path:",
-                                                    "Browse",
-                                                    "OK",
-                                                    "Cancel"};
-            EXPECT_EQ(dialog.Texts(), texts);
+            // Which language gives which words is the native tests' matrix; here each control shows its own.
+            const texts::InstallPathTexts words =
+                texts::InstallPathTextsFor(texts::LanguageIndex{language}, install::VersionLabelFor(expected.type));
+            EXPECT_EQ(dialog.Texts(), (Rows{words.caption, words.versionLabel, words.autoInstall, words.pathLabel,
+                                            words.browse, words.ok, words.cancel}));
             EXPECT_EQ(dialog.Versions(), *expected.versions);
             EXPECT_EQ(dialog.SelectedVersion(), expected.selected);
             EXPECT_EQ(dialog.Text(IDC_PATH_EXAMPLE), expected.example);
