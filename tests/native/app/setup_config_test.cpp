@@ -14,6 +14,10 @@ TEST(ParseDecimal, ConvertsLikeTheCLibrary) {
     EXPECT_EQ(ParseDecimal(""), 0);
     EXPECT_EQ(ParseDecimal("99999999999999999999"), 2147483647);
     EXPECT_EQ(ParseDecimal("-99999999999999999999"), -2147483647 - 1);
+    // Just past the limits: the clamp must hold there too, not only far beyond.
+    EXPECT_EQ(ParseDecimal("2147483648"), 2147483647);
+    EXPECT_EQ(ParseDecimal("-2147483648"), -2147483647 - 1);
+    EXPECT_EQ(ParseDecimal("-2147483649"), -2147483647 - 1);
 }
 
 TEST(ClampLanguageCode, KeepsCodesInOneToFour) {
