@@ -214,8 +214,12 @@ void Window::PressKey(Key key) const {
     PollUntil(kActivationTimeout, [&] { return root.IsActive(); });
     const HWND target = root.FocusedControl().value_or(root).Handle();
     const UINT virtualKey = VirtualKeyOf(key);
-    if (!::PostMessageW(target, WM_KEYDOWN, virtualKey, KeyParameters(virtualKey, false)) ||
-        !::PostMessageW(target, WM_KEYUP, virtualKey, KeyParameters(virtualKey, true))) {
+    if (!::PostMessageW(target, WM_KEYDOWN, virtualKey, KeyParameters(virtualKey, false))) {
+        throw DriverError("cannot send a key to " + root.Describe());
+    }
+    // The key-down may already have closed the window (Esc, Enter): then its
+    // key-up has nowhere to go, and that is no failure.
+    if (!::PostMessageW(target, WM_KEYUP, virtualKey, KeyParameters(virtualKey, true)) && ::IsWindow(target)) {
         throw DriverError("cannot send a key to " + root.Describe());
     }
 }
