@@ -102,8 +102,9 @@ def run(command, timeout=None):
 
 def configure():
     if not (BUILD / "build.ninja").exists():
-        subprocess.run(["cmake", "--preset", "native", "-B", str(BUILD)], cwd=ROOT, check=True,
-                       stdout=subprocess.DEVNULL)
+        # Unoptimised and without debug information: a mutant builds in half the time, and the tests run as fast.
+        subprocess.run(["cmake", "--preset", "native", "-B", str(BUILD), "-DCMAKE_BUILD_TYPE=None",
+                        "-DCMAKE_CXX_FLAGS=-O0"], cwd=ROOT, check=True, stdout=subprocess.DEVNULL)
     if run(["cmake", "--build", str(BUILD), "-j", str(os.cpu_count() or 2)]).returncode != 0:
         sys.exit("mutation.py: the unmutated tree does not build in build/mutation")
     if run(["ctest", "--test-dir", str(BUILD), "-j", str(os.cpu_count() or 2)]).returncode != 0:
@@ -138,7 +139,7 @@ def main():
     parser.add_argument("--seed", type=int, default=20)
     parser.add_argument("--sample", type=int, default=300)
     parser.add_argument("--all", action="store_true", help="every mutant instead of a sample")
-    parser.add_argument("--timeout", type=int, default=120, help="seconds for one run of the tests")
+    parser.add_argument("--timeout", type=int, default=60, help="seconds for one run of the tests")
     parser.add_argument("--list", action="store_true", help="only list the chosen mutants")
     args = parser.parse_args()
 
