@@ -52,6 +52,22 @@ TEST(ArchiveEnd, FallsBackToTheFileLengthForAnythingMalformed) {
     EXPECT_EQ(EndOf(PeHead(kPe32, 0xFFFFFF00u, 0x200), 0x100), 0x100u);
 }
 
+// A head one byte short of what a step reads falls back to the file's length
+// (the sanitizer build sees any read past it); a head that ends with the
+// certificate entry is enough.
+TEST(ArchiveEnd, ReadsNoFurtherThanTheHeadItIsGiven) {
+    for (uint16_t magic : {kPe32, kPe32Plus}) {
+        const Bytes whole = PeHead(magic, 5000, 1200);
+        const size_t needed = CertificateEntry(magic) + 8;
+        for (size_t size : {size_t{0x3F}, kPeHeader + 3, kOptionalHeader - 1, kOptionalHeader + 1, needed - 1}) {
+            EXPECT_EQ(EndOf(Bytes(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(size)), 6200), 6200u)
+                << magic << " cut at " << size;
+        }
+        EXPECT_EQ(EndOf(Bytes(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(needed)), 6200), 5000u)
+            << magic;
+    }
+}
+
 TEST(ArchiveEnd, LetsTheWalkReadASignedInstaller) {
     const Bytes unsigned_ =
         ArchiveBuilder::AfterStub(PeHead()).Add("VRXPrograms\\a.dll", "abc").Add("VRXPrograms\\b.dll", "d").Build();

@@ -9,6 +9,10 @@ namespace driver {
 namespace {
 
 TEST(DriverProgress, PausesLastFrom250To350Milliseconds) {
+    const ProgressPacing pacing;
+    EXPECT_EQ(pacing.stepCount, 22u);
+    EXPECT_EQ(PauseLength(0, pacing.shortestPause, pacing.longestPause), 250u);
+    EXPECT_EQ(PauseLength(32767, pacing.shortestPause, pacing.longestPause), 350u);
     EXPECT_EQ(PauseLength(0, 250, 350), 250u);
     EXPECT_EQ(PauseLength(16383, 250, 350), 299u);
     EXPECT_EQ(PauseLength(16384, 250, 350), 300u);

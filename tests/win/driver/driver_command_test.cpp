@@ -140,9 +140,8 @@ TEST(DriverPacing, ThePauseAnswersAMessageSentMeanwhile) {
     EXPECT_LT(static_cast<LONG>(answeredAt - pauseEnd), 0) << "answered during the pause";
 }
 
-TEST(DriverPacing, TwentyTwoStepsWithPausesOf250To350Ms) {
+TEST(DriverPacing, PausesLast250To350MsOnTheClock) {
     const driver::ProgressPacing pacing;
-    EXPECT_EQ(pacing.stepCount, 22u);
     for (int pause = 0; pause < 4; ++pause) {
         const DWORD start = ::GetTickCount();
         driver::SpinProgressPause(pacing);
