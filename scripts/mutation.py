@@ -16,6 +16,8 @@ import argparse
 import os
 import random
 import re
+import resource
+import shutil
 import signal
 import subprocess
 import sys
@@ -96,8 +98,36 @@ def all_mutants():
     return mutants
 
 
-def run(command, timeout=None):
-    return subprocess.run(command, cwd=ROOT, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=timeout)
+def run(command, timeout=None, preexec_fn=None):
+    """Runs command in a process group of its own, so that a timeout ends the tests it started too."""
+    with subprocess.Popen(command, cwd=ROOT, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                          preexec_fn=preexec_fn, start_new_session=True) as process:
+        try:
+            process.wait(timeout=timeout)
+        except BaseException:
+            os.killpg(process.pid, signal.SIGKILL)
+            process.wait()
+            raise
+        return process
+
+
+def limit_file_size():
+    # A mutant that loops on a write would fill the disk, this script's own
+    # restoring write included: a file past 1 GiB ends the test instead.
+    resource.setrlimit(resource.RLIMIT_FSIZE, (1 << 30, 1 << 30))
+
+
+def run_tests(timeout):
+    """The native tests with their temporary files in build/mutation/tmp, emptied after the run."""
+    scratch = BUILD / "tmp"
+    shutil.rmtree(scratch, ignore_errors=True)
+    scratch.mkdir()
+    os.environ["TMPDIR"] = str(scratch)
+    try:
+        return run(["ctest", "--test-dir", str(BUILD), "-j", str(os.cpu_count() or 2), "--stop-on-failure"],
+                   timeout=timeout, preexec_fn=limit_file_size)
+    finally:
+        shutil.rmtree(scratch, ignore_errors=True)
 
 
 def configure():
@@ -120,8 +150,7 @@ def try_mutant(path, number, new_line, timeout):
         if run(["cmake", "--build", str(BUILD), "-j", str(os.cpu_count() or 2)]).returncode != 0:
             return "not built"
         try:
-            tests = run(["ctest", "--test-dir", str(BUILD), "-j", str(os.cpu_count() or 2), "--stop-on-failure"],
-                        timeout=timeout)
+            tests = run_tests(timeout)
         except subprocess.TimeoutExpired:
             return "timed out"
         return "killed" if tests.returncode != 0 else "survived"
