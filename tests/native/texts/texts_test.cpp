@@ -6,6 +6,7 @@
 
 #include "texts/driver_texts.h"
 #include "texts/language.h"
+#include "texts/message_set.h"
 #include "texts/window_texts.h"
 
 namespace texts {
@@ -31,6 +32,17 @@ TEST(MainWindowTexts, EachControlsWordsInBothLanguages) {
               (std::vector<std::string>{"Plugin For CorelDraw", "Plugin For AutoCAD", "Plugin For Illustrator CS"}));
     EXPECT_EQ(std::vector<std::string>(kLanguageRows.begin(), kLanguageRows.end()),
               (std::vector<std::string>{"简体中文", "Traditional Chinese", "English", "Other"}));
+}
+
+TEST(MessageSets, TheIllustratorPlugInsMessageInBothLanguages) {
+    EXPECT_STREQ(MessageSetFor(LanguageIndex{0}).closeIllustrator,
+                 "无法将文件解压到Illustrator目录,请关闭Illustrator,然后再重试!");
+    for (int row : {-1, 1, 2, 3}) {
+        EXPECT_STREQ(
+            MessageSetFor(LanguageIndex{row}).closeIllustrator,
+            "Can't unpack the files into the Illustrator folder, please Close Illustrator, and try to Install!")
+            << row;
+    }
 }
 
 TEST(DriverTexts, TheProgressCaptionIsChineseOnlyForTheSimplifiedChineseRow) {
