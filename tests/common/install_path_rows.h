@@ -1,6 +1,7 @@
 #pragma once
 // What the install path dialog lists and shows as examples, as the user reads
-// it; the Windows tests and the end-to-end tests check the same.
+// it: the Windows tests check the lists, the end-to-end tests tell the types
+// apart by the examples.
 #include <string>
 #include <vector>
 

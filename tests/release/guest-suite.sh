@@ -73,17 +73,16 @@ trap 'kill $keeper 2>/dev/null; wineserver -k; kill $xvfb 2>/dev/null' EXIT
 
 main_window_case() {
 stage "start-up and the main window"
-for lang in "$SIMPLIFIED_CHINESE:欢迎使用:安装:USB驱动安装" "$ENGLISH:Welcome to use:Install:Install USB Driver"; do
-  IFS=: read -r code caption install driver <<<"$lang"
-  exe=$(distribution "main-$code" "$code")
-  gui_run "start $exe" "wait-window \"$caption\" 120" "text IDC_INSTALL" "text IDC_USB_DRIVER" \
-    "selected IDC_LANGUAGE_LIST" "key esc" "wait-exit 60"
-  check "main window, language $code: caption" "ok $caption" "$(gui_reply wait-window)"
-  check "main window, language $code: buttons" "ok $install|ok $driver" "$(gui_reply "text IDC_INSTALL")|$(gui_reply "text IDC_USB_DRIVER")"
-  check "main window, language $code: language row" "ok $((code - 1)) $(sed -n "${code}p" <<<$'简体中文\nTraditional Chinese\nEnglish')" "$(gui_reply "selected IDC_LANGUAGE_LIST")"
-  check "main window, language $code: Esc ends the program" "ok 0" "$(gui_reply wait-exit)"
-done
-
+# English, which the release build reaches only by reading SetupCfg.ini; every
+# other case opens the window in Chinese.
+code=$ENGLISH caption="Welcome to use"
+exe=$(distribution "main-$code" "$code")
+gui_run "start $exe" "wait-window \"$caption\" 120" "text IDC_INSTALL" "text IDC_USB_DRIVER" \
+  "selected IDC_LANGUAGE_LIST" "key esc" "wait-exit 60"
+check "main window, language $code: caption" "ok $caption" "$(gui_reply wait-window)"
+check "main window, language $code: buttons" "ok Install|ok Install USB Driver" "$(gui_reply "text IDC_INSTALL")|$(gui_reply "text IDC_USB_DRIVER")"
+check "main window, language $code: language row" "ok $((code - 1)) English" "$(gui_reply "selected IDC_LANGUAGE_LIST")"
+check "main window, language $code: Esc ends the program" "ok 0" "$(gui_reply wait-exit)"
 }
 
 product_case() {

@@ -1,7 +1,6 @@
 // The USB-driver button of the real Setup.exe on the sample distribution: the
-// progress window in each language, its bar moving on the screen while the
-// serial-port installer runs, both installers run, and what stays below the
-// system folder.
+// progress window, its bar moving on the screen while the serial-port installer
+// runs, both installers run, and what stays below the system folder.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -194,8 +193,8 @@ TEST_P(DriverInstall, TheBarFillsWhileTheInstallerRunsAndTheDriverFilesStay) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, DriverInstall,
-                         ::testing::Values(LanguageCase{0, "安装驱动..."},
-                                           LanguageCase{2, "Installing the driver..."}));
+// One language, other than the one the window opens with: which row reads which
+// caption is the native tests' matrix, that the row reaches the window the Windows tests'.
+INSTANTIATE_TEST_SUITE_P(Languages, DriverInstall, ::testing::Values(LanguageCase{2, "Installing the driver..."}));
 
 }  // namespace

@@ -21,10 +21,7 @@ namespace {
 using guidriver::Duration;
 using guidriver::Window;
 using expected_rows::kCorelDrawExample;
-using expected_rows::kCorelDrawVersions;
 using expected_rows::kIllustratorExample;
-using expected_rows::kIllustratorVersions;
-using expected_rows::Rows;
 
 constexpr Duration kTimeout(30000);
 constexpr char kChineseCaption[] = "选择安装目录";
@@ -157,49 +154,35 @@ struct TypeCase {
     int languageRow;  // the Language list's row the dialog opens with
     std::string caption;
     std::string versionLabel;
-    const Rows* versions;
-    int selected;
     std::string example;
-    bool versionListEnabled;
     bool autoEnabled;
-    bool autoChecked;
 };
 
 void PrintTo(const TypeCase& type, std::ostream* out) { *out << type.name; }
 
 class PathDialogType : public PathDialog, public ::testing::WithParamInterface<TypeCase> {};
 
-// The main window's Type and Language rows reach the dialog: each type once,
-// in one language. Every text in every language, and every type's states in
-// each, are the Windows tests' and the native tests' matrix.
+// The main window's Type and Language rows reach the dialog: each type once, in
+// one language, told apart by its label, example and Auto box. Every text in
+// every language, and every type's lists and states, are the Windows tests' and
+// the native tests' matrix.
 TEST_P(PathDialogType, OpensWithTheTypeAndTheLanguageOfTheMainWindow) {
     const TypeCase& expected = GetParam();
     Start();
     const Window dialog = Open(expected.type, expected.languageRow);
     EXPECT_EQ(dialog.Text(), expected.caption);
     EXPECT_EQ(dialog.Control(IDC_VERSION_LABEL).Text(), expected.versionLabel);
-    const Window versions = dialog.Control(IDC_VERSION_LIST);
-    EXPECT_EQ(versions.Items(), *expected.versions);
-    EXPECT_EQ(versions.SelectedRow(), expected.selected);
-    EXPECT_EQ(versions.IsEnabled(), expected.versionListEnabled);
     EXPECT_EQ(dialog.Control(IDC_PATH_EXAMPLE).Text(), expected.example);
-    EXPECT_EQ(dialog.Control(IDC_INSTALL_PATH).Text(), "C:\\");
     EXPECT_EQ(dialog.Control(IDC_AUTO_INSTALL).IsEnabled(), expected.autoEnabled);
-    EXPECT_EQ(dialog.Control(IDC_AUTO_INSTALL).IsChecked(), expected.autoChecked);
-    EXPECT_EQ(dialog.Control(IDC_INSTALL_PATH).IsEnabled(), !expected.autoChecked);
-    EXPECT_EQ(dialog.Control(IDC_BROWSE).IsEnabled(), !expected.autoChecked);
     CancelAndExpectNothingElse(dialog);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Setup, PathDialogType,
-    ::testing::Values(
-        TypeCase{"Product", 0, 0, kChineseCaption, "CorelDraw版本:", &kCorelDrawVersions, 1, "", false, false, false},
-        TypeCase{"CorelDraw", 1, 2, kEnglishCaption, "CorelDraw Version:", &kCorelDrawVersions, 1, kCorelDrawExample,
-                 true, true, true},
-        TypeCase{"AutoCad", 2, 1, kEnglishCaption, "CorelDraw Version:", &kCorelDrawVersions, 1, "", false, true, true},
-        TypeCase{"Illustrator", 3, 0, kChineseCaption, "Illustrator版本:", &kIllustratorVersions, 2,
-                 kIllustratorExample, true, false, false}),
+    ::testing::Values(TypeCase{"Product", 0, 0, kChineseCaption, "CorelDraw版本:", "", false},
+                      TypeCase{"CorelDraw", 1, 2, kEnglishCaption, "CorelDraw Version:", kCorelDrawExample, true},
+                      TypeCase{"AutoCad", 2, 1, kEnglishCaption, "CorelDraw Version:", "", true},
+                      TypeCase{"Illustrator", 3, 0, kChineseCaption, "Illustrator版本:", kIllustratorExample, false}),
     [](const ::testing::TestParamInfo<TypeCase>& row) { return row.param.name; });
 
 // ---- Cancel ----

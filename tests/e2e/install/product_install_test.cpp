@@ -1,6 +1,6 @@
 // Installing the product from the sample distribution through the real
 // windows: the path dialog, the busy window, the messages, and what lands on
-// disk, for each row of the Language list.
+// disk, in the language chosen in the main window.
 #include <gtest/gtest.h>
 #include <shlobj.h>
 
@@ -118,12 +118,11 @@ TEST_P(ProductInstall, InstallsThenReportsTheProductBusyWhenAFileCannotBeReplace
     EXPECT_TRUE(run_.Process().IsRunning());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Languages, ProductInstall,
-    ::testing::Values(LanguageCase{0, "选择安装目录", "安装成功!", "安装失败! 关闭正在运行的BeamDraft后重试"},
-                      LanguageCase{1, "Select install path", "Install OK!", "error! please Close the BeamDraft!"},
-                      LanguageCase{2, "Select install path", "Install OK!", "Can't copy files, error!"},
-                      LanguageCase{3, "Select install path", "Install OK!", "Can't copy files, error!"}));
+// One row reaches the installation: the one whose code and message differ from
+// every other row's. Each row's messages and code are the native tests' matrix.
+INSTANTIATE_TEST_SUITE_P(Languages, ProductInstall,
+                         ::testing::Values(LanguageCase{1, "Select install path", "Install OK!",
+                                                        "error! please Close the BeamDraft!"}));
 
 // ---- a picture for the documentation (run on its own, see screenshots.sh) ----
 

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <optional>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -67,49 +66,25 @@ private:
 
 // ---- start-up gives SetupCfg.ini's product and clamped language to the window ----
 
-struct ConfigCase {
-    std::string name;
-    std::optional<std::string> setupCfg;
-    Rows texts;
-    std::string product;
-    int languageRow;
-};
+// A missing file's defaults, and how each file reads, are the Windows tests'
+// (setup_config, main_dialog): here a file beside the program reaches the window.
+class StartupConfig : public MainWindow {};
 
-void PrintTo(const ConfigCase& config, std::ostream* out) {
-    *out << config.name << " with " << (config.setupCfg ? "SetupCfg.ini:\n" + *config.setupCfg : "no SetupCfg.ini");
+TEST_F(StartupConfig, ShowsConfiguredProductAndLanguageNineClampedToOther) {
+    const Window main = Start(Ini({"[SetupCfg]", "SoftVer=LaserPro 2", "Language=9"}));
+    EXPECT_EQ(TextsOf(main), kEnglishTexts);
+    ExpectLists(main, "LaserPro 2", 3);
 }
 
-class StartupConfig : public MainWindow, public ::testing::WithParamInterface<ConfigCase> {};
+// ---- the Language list relabels the window ----
 
-TEST_P(StartupConfig, ShowsConfiguredProductAndLanguage) {
-    const ConfigCase& config = GetParam();
-    const Window main = Start(config.setupCfg);
-    EXPECT_EQ(TextsOf(main), config.texts);
-    ExpectLists(main, config.product, config.languageRow);
-}
-
-INSTANTIATE_TEST_SUITE_P(Setup, StartupConfig,
-                         ::testing::Values(ConfigCase{"NoFile", std::nullopt, kChineseTexts, "BeamDraft", 0},
-                                           ConfigCase{"ProductAndLanguageNineClampedToOther",
-                                                      Ini({"[SetupCfg]", "SoftVer=LaserPro 2", "Language=9"}),
-                                                      kEnglishTexts, "LaserPro 2", 3}),
-                         [](const ::testing::TestParamInfo<ConfigCase>& row) { return row.param.name; });
-
-// ---- the Language list relabels the window and changes nothing else ----
-
-TEST_F(MainWindow, LanguageListSwitchesTextsAndKeepsBothLists) {
+// A row chosen by hand reaches the window; every row's words, and that the lists
+// stay, are the native and Windows tests' (texts, main_dialog).
+TEST_F(MainWindow, LanguageListSwitchesTexts) {
     const Window main = Start();
-    const Window languages = main.Control(IDC_LANGUAGE_LIST);
-    const struct {
-        int row;
-        const Rows& texts;
-    } choices[] = {{3, kEnglishTexts}, {0, kChineseTexts}, {1, kEnglishTexts}, {2, kEnglishTexts}, {0, kChineseTexts}};
-    for (const auto& choice : choices) {
-        SCOPED_TRACE("chose " + kLanguageRows[static_cast<size_t>(choice.row)]);
-        languages.SelectRow(choice.row);
-        EXPECT_EQ(TextsOf(main), choice.texts);
-        ExpectLists(main, "BeamDraft", choice.row);
-    }
+    main.Control(IDC_LANGUAGE_LIST).SelectRow(2);
+    EXPECT_EQ(TextsOf(main), kEnglishTexts);
+    ExpectLists(main, "BeamDraft", 2);
 }
 
 // ---- the About item of the system menu ----

@@ -49,11 +49,9 @@ TEST_F(LoadSetupConfigTest, MatchesKeyNamesExactlyAfterTrimming) {
     EXPECT_EQ(padded.languageCode, 2);
 }
 
+// How every text converts, and the clamp, are the native tests' (ParseDecimal, ClampLanguageCode).
 TEST_F(LoadSetupConfigTest, ConvertsTheLanguageLikeAtoi) {
     EXPECT_EQ(Load("[SetupCfg]\r\nLanguage=3abc\r\n").languageCode, 3);
-    EXPECT_EQ(Load("[SetupCfg]\r\nLanguage=abc\r\n").languageCode, 0);
-    EXPECT_EQ(Load("[SetupCfg]\r\nLanguage=-1\r\n").languageCode, -1);
-    EXPECT_EQ(ClampLanguageCode(Load("[SetupCfg]\r\nLanguage=9\r\n").languageCode), 4);
 }
 
 TEST_F(LoadSetupConfigTest, EmptyProductNameIsKeptAndOtherSectionsIgnored) {

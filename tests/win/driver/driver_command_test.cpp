@@ -14,6 +14,7 @@
 #include "driver/driver_command_win32.h"
 #include "res/resource.h"
 #include "support/temp_folder.h"
+#include "texts/driver_texts.h"
 #include "ui/window_placement_win32.h"
 #include "win/text_win32.h"
 #include "win/unique_resource_win32.h"
@@ -74,10 +75,9 @@ private:
 
 TEST_F(DriverCommand, BothButtonsShowTheCaptionOfTheLanguageCentredOnTheMainWindow) {
     const ui::Point centre = ui::CentreOf(ui::ScreenRectOf(main.Handle()));
-    const char* const captions[] = {"安装驱动...", "Installing the driver...", "Installing the driver...",
-                                    "Installing the driver..."};
     for (const int button : {IDC_USB_DRIVER, IDC_DRIVER_HIDDEN}) {
-        for (int row = 0; row < 4; ++row) {
+        // Which row reads which caption is the native tests' matrix; here the chosen row reaches the window.
+        for (int row : {0, 2}) {
             SCOPED_TRACE("button " + std::to_string(button) + ", language row " + std::to_string(row));
             messages.clear();
             shown.clear();
@@ -86,7 +86,7 @@ TEST_F(DriverCommand, BothButtonsShowTheCaptionOfTheLanguageCentredOnTheMainWind
                            reinterpret_cast<LPARAM>(main.Item(button)));
             EXPECT_EQ(messages, std::vector<std::string>{"error!"});
             ASSERT_EQ(shown.size(), 1u);
-            EXPECT_EQ(shown[0].caption, captions[row]);
+            EXPECT_EQ(shown[0].caption, texts::DriverCaptionFor(texts::LanguageIndex{row}));
             const ui::Rect& rect = shown[0].rect;
             EXPECT_EQ(rect.left, centre.x - (rect.right - rect.left) / 2);
             EXPECT_EQ(rect.top, centre.y - (rect.bottom - rect.top) / 2);

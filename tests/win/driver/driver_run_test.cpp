@@ -127,11 +127,13 @@ TEST_F(DriverRun, RunsBothInstallersAndLeavesOnlyTheCoInstallerImages) {
 TEST_F(DriverRun, AnInstallerThatOutlivesTheStepsKeepsTheBarFullUntilItEnds) {
     Pack(Recorder(), kNotAProgram, 3500);
     const RunRecord record = Run();
-    const std::vector<int> steps = {4,  9,  13, 18, 22, 27, 31, 36, 40, 45, 50,
-                                    54, 59, 63, 68, 72, 77, 81, 86, 90, 95, 100};
-    ASSERT_GT(record.ticks.size(), steps.size());
-    EXPECT_EQ(std::vector<int>(record.ticks.begin(), record.ticks.begin() + steps.size()), steps);
-    for (size_t tick = steps.size(); tick < record.ticks.size(); ++tick) EXPECT_EQ(record.ticks[tick], 100) << tick;
+    // The position of each turn is the native tests' (wait_progress); here the bar
+    // moves from the first turn, is full at the run's last step and stays so.
+    const size_t steps = driver::ProgressPacing().stepCount;
+    ASSERT_GT(record.ticks.size(), steps);
+    EXPECT_GT(record.ticks[0], 0);
+    EXPECT_LT(record.ticks[steps - 2], 100);
+    for (size_t tick = steps - 1; tick < record.ticks.size(); ++tick) EXPECT_EQ(record.ticks[tick], 100) << tick;
     // The USB installer cannot start: the one message, over a full bar.
     ASSERT_EQ(record.messages.size(), 1u);
     EXPECT_EQ(record.messages[0].text, "error!");

@@ -84,33 +84,12 @@ Tree With(Tree tree, const char* inf, const char* sys) {
     return tree;
 }
 
-TEST_F(DriverStaging, PlacesTheFilesOfEachVersionAndBitness) {
-    struct Case {
-        std::optional<WindowsVersion> version;
-        bool is64Bit;
-        Tree expected;
-    };
-    const Case cases[] = {
-        {WindowsVersion{5, 1}, false,
-         With(CoInstallersAndInfPair("VrxWdf0.d", "VrxWin0.d"), "vrx246m.005", "vrx246u.005")},
-        {WindowsVersion{6, 0}, false, CoInstallersAndInfPair("VrxWdf0.d", "VrxWin0.d")},
-        {WindowsVersion{6, 0}, true, CoInstallersAndInfPair("VrxWdf1.d", "VrxWin1.d")},
-        {WindowsVersion{6, 1}, false,
-         With(CoInstallersAndInfPair("VrxWdf0.d", "VrxWin0.d"), "vrx246m.006", "vrx246u.006")},
-        {WindowsVersion{6, 1}, true,
-         With(CoInstallersAndInfPair("VrxWdf1.d", "VrxWin1.d"), "vrx246m2.006", "vrx246u2.006")},
-        {WindowsVersion{6, 2}, true, CoInstallersAndInfPair("VrxWdf1.d", "VrxWin1.d")},
-        {WindowsVersion{10, 0}, true, CoInstallersAndInfPair("VrxWdf1.d", "VrxWin1.d")},
-        {std::nullopt, true, CoInstallersAndInfPair("VrxWdf1.d", "VrxWin1.d")},
-    };
-    for (const Case& c : cases) {
-        for (const auto& [file, bytes] : Staged()) ::DeleteFileA((windows + file).c_str());
-        StageDriverFiles(source, Facts(c.version, c.is64Bit));
-        EXPECT_EQ(Staged(), c.expected) << (c.version ? std::to_string(c.version->major) + "." +
-                                                            std::to_string(c.version->minor)
-                                                      : "no version")
-                                        << (c.is64Bit ? " 64-bit" : " 32-bit");
-    }
+// What each version and bitness stages is the native tests' matrix; here the
+// facts read through the seams reach the plan and its files land. The other
+// cases stage 64-bit Windows 7; this one 32-bit XP.
+TEST_F(DriverStaging, PlacesTheFilesTheVersionAndBitnessCallFor) {
+    StageDriverFiles(source, Facts(WindowsVersion{5, 1}, false));
+    EXPECT_EQ(Staged(), With(CoInstallersAndInfPair("VrxWdf0.d", "VrxWin0.d"), "vrx246m.005", "vrx246u.005"));
 }
 
 TEST_F(DriverStaging, ReplacesTheCoInstallersButKeepsTheSystemsOwnFiles) {

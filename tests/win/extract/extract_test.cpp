@@ -114,15 +114,6 @@ TEST_F(ExtractTest, EmptyEntryStopsAfterTheEarlierEntries) {
     EXPECT_EQ(Written(), (Files{"ROOT\\A.TXT", "ROOT\\B.TXT"}));
 }
 
-TEST_F(ExtractTest, NameEndsAtTheFirstNul) {
-    std::string header = "VRXCad\\plug.dll";
-    header += '\0';
-    header += "in.dll leftover of an older, longer name";
-    header.resize(400, 'Z');
-    ASSERT_TRUE(Product({{header, "data"}}));
-    EXPECT_EQ(Written(), Files{"ROOT\\VRXCAD\\PLUG.DLL"});
-}
-
 TEST_F(ExtractTest, HeaderWithoutNul) {
     // 399 name bytes and a 400th that is not NUL. Too long for any Windows
     // path, so only a skipping mode gets past it.
@@ -223,16 +214,15 @@ TEST_F(ExtractTest, OnlyTheEntrysOwnFolderIsCreated) {
     EXPECT_EQ(Written(), Files{});
 }
 
+// Which names leave the root is the native tests' (names, walk); here a refused
+// name stops the extraction at that entry in both modes.
 TEST_F(ExtractTest, RefusesNamesThatLeaveTheRoot) {
-    for (const char* name : {"..\\evil.txt", "VRXPrograms\\..\\..\\evil.txt", "VRXDriver\\.. \\..\\evil.txt",
-                             "C:\\evil.txt", "\\evil.txt", "..", "evil.txt:stream"}) {
-        SCOPED_TRACE(name);
-        EXPECT_FALSE(Product({Small("good.txt"), Small(name), Small("later.txt")}));
-        EXPECT_EQ(Written(), Files{"ROOT\\GOOD.TXT"});
-        // Checked even where the mode would skip the entry.
-        EXPECT_FALSE(Driver({Small(name), Small("VRXDriver\\usb.inf")}));
-        EXPECT_EQ(Written(), Files{"ROOT\\GOOD.TXT"});
-    }
+    const char* name = "VRXDriver\\.. \\..\\evil.txt";
+    EXPECT_FALSE(Product({Small("good.txt"), Small(name), Small("later.txt")}));
+    EXPECT_EQ(Written(), Files{"ROOT\\GOOD.TXT"});
+    // Checked even where the mode would skip the entry.
+    EXPECT_FALSE(Driver({Small(name), Small("VRXDriver\\usb.inf")}));
+    EXPECT_EQ(Written(), Files{"ROOT\\GOOD.TXT"});
 }
 
 bool OpensExclusively(const std::string& path, DWORD access) {

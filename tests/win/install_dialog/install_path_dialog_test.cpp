@@ -79,9 +79,10 @@ const TypeCase kTypes[] = {
     {InstallType::Illustrator, &kIllustratorVersions, 2, kIllustratorExample, true, false, false},
 };
 
+// Which row reads which words is the native tests' matrix: one Chinese and one English row here.
 TEST(InstallPathDialog, OpensWithTheStatesOfEachTypeInBothLanguages) {
     for (const TypeCase& expected : kTypes) {
-        for (int language : {0, 1, 2, 3}) {
+        for (int language : {0, 2}) {
             SCOPED_TRACE("type " + std::to_string(static_cast<int>(expected.type)) + ", language row " +
                          std::to_string(language));
             OpenPathDialog dialog(language, expected.type);

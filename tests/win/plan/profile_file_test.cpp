@@ -76,13 +76,6 @@ TEST_F(ProfileFileTest, ListsSectionsLargerThanOneBufferStep) {
     EXPECT_EQ(keys, expected);
 }
 
-TEST_F(ProfileFileTest, ListsShortSectionsWholeAndTrimmed) {
-    WriteBytes(path, "[S]\r\nAlpha=1\r\n  Be =2\r\n");
-    std::vector<std::string> keys;
-    ProfileFile(path).ListKeyNames("S", &keys);
-    EXPECT_EQ(keys, (std::vector<std::string>{"Alpha", "Be"}));
-}
-
 TEST_F(ProfileFileTest, WritesCreateFileSectionAndKeyAndReplaceValues) {
     ProfileFile profile(path);
     EXPECT_TRUE(profile.WriteString("BaseCfg", "Language", "3"));

@@ -49,7 +49,8 @@ TEST_F(IllustratorInstall, WithoutThePlugInsFolderNothingIsWritten) {
     EXPECT_EQ(testing_support::FilesBelow(scratch / "AI"), std::vector<std::string>{});
 }
 
-TEST_F(IllustratorInstall, HeldFilesGiveTheUnpackMessageInTheUsersLanguage) {
+// The message's words in each language are the native tests' (texts).
+TEST_F(IllustratorInstall, HeldFilesGiveTheUnpackMessage) {
     MakePluginsFolder();
     MakeFolders("AI\\Support Files\\Contents\\Windows\\VRXPrograms");
     const win::UniqueFile held = HoldOpen(contents + "VRXPrograms\\BeamDraft.exe");
@@ -57,9 +58,6 @@ TEST_F(IllustratorInstall, HeldFilesGiveTheUnpackMessageInTheUsersLanguage) {
     EXPECT_EQ(messages,
               std::vector<std::string>{
                   "Can't unpack the files into the Illustrator folder, please Close Illustrator, and try to Install!"});
-    language = texts::LanguageIndex{0};
-    Install(InstallType::Illustrator, 0, 2, scratch / "AI");
-    EXPECT_EQ(messages, std::vector<std::string>{"无法将文件解压到Illustrator目录,请关闭Illustrator,然后再重试!"});
     EXPECT_FALSE(outcome.succeeded);
     EXPECT_FALSE(Exists(plugins + "VRXPlugin_C6X64.aip"));
 }

@@ -95,30 +95,19 @@ TEST(BusyDialog, RunsItsTaskOnceUnderItsPaintedWindowCentredOnTheOwner) {
     EXPECT_EQ(dialog.Handle(), nullptr);
 }
 
-TEST(BusyDialog, CentreOfZeroKeepsTheTemplatePositionAndOneZeroCoordinateDoesNot) {
+// Which centres keep the template's position is the native tests' (window_placement).
+TEST(BusyDialog, CentreOfZeroKeepsTheTemplatePosition) {
     win::UniqueWindow owner = MakeOwner();
     ASSERT_TRUE(owner);
     const Rect templateRect = TemplateRect(owner.get());
-    {
-        Seen seen;
-        BusyDialog dialog(owner.get());
-        Watch(dialog, seen);
-        dialog.Run();
-        EXPECT_EQ(seen.rect.left, templateRect.left);
-        EXPECT_EQ(seen.rect.top, templateRect.top);
-        EXPECT_EQ(seen.caption, "");
-        EXPECT_TRUE(seen.titleBar);
-    }
-    {
-        Seen seen;
-        BusyDialog dialog(owner.get());
-        dialog.centre = {0, 300};
-        Watch(dialog, seen);
-        dialog.Run();
-        const int width = templateRect.right - templateRect.left;
-        EXPECT_EQ(seen.rect.left, -(width / 2));
-        EXPECT_EQ(seen.rect.top, 300 - (templateRect.bottom - templateRect.top) / 2);
-    }
+    Seen seen;
+    BusyDialog dialog(owner.get());
+    Watch(dialog, seen);
+    dialog.Run();
+    EXPECT_EQ(seen.rect.left, templateRect.left);
+    EXPECT_EQ(seen.rect.top, templateRect.top);
+    EXPECT_EQ(seen.caption, "");
+    EXPECT_TRUE(seen.titleBar);
 }
 
 TEST(BusyDialog, AFileErrorFromTheTaskLeavesNoWindowOnceTheDialogIsGone) {
