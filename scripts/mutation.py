@@ -113,8 +113,9 @@ def run(command, timeout=None, preexec_fn=None):
 
 def limit_file_size():
     # A mutant that loops on a write would fill the disk, this script's own
-    # restoring write included: a file past 1 GiB ends the test instead.
-    resource.setrlimit(resource.RLIMIT_FSIZE, (1 << 30, 1 << 30))
+    # restoring write included: a file past 8 GiB ends the test instead (the
+    # packer's tests make a sparse file just under 4 GiB).
+    resource.setrlimit(resource.RLIMIT_FSIZE, (1 << 33, 1 << 33))
 
 
 def run_tests(timeout):
@@ -137,8 +138,8 @@ def configure():
                         "-DCMAKE_CXX_FLAGS=-O0"], cwd=ROOT, check=True, stdout=subprocess.DEVNULL)
     if run(["cmake", "--build", str(BUILD), "-j", str(os.cpu_count() or 2)]).returncode != 0:
         sys.exit("mutation.py: the unmutated tree does not build in build/mutation")
-    if run(["ctest", "--test-dir", str(BUILD), "-j", str(os.cpu_count() or 2)]).returncode != 0:
-        sys.exit("mutation.py: the native tests fail without any mutant")
+    if run_tests(timeout=None).returncode != 0:
+        sys.exit("mutation.py: the native tests fail without any mutant, as this script runs them")
 
 
 def try_mutant(path, number, new_line, timeout):
