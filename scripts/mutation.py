@@ -159,6 +159,12 @@ def try_mutant(path, number, new_line, timeout):
         path.write_bytes(original)
 
 
+def survivors_of(output, mutants):
+    """The mutants an earlier run's output lists as survivors: new tests are checked against exactly those."""
+    listed = set(re.findall(r"^  survived: (\S+):(\d+): (.+?): (.*)$", output, re.MULTILINE))
+    return [m for m in mutants if (str(m[0].relative_to(ROOT)), str(m[1]), m[2], m[3].strip()) in listed]
+
+
 def stop(signum, frame):
     raise KeyboardInterrupt  # unwinds through try_mutant, which puts the source back
 
@@ -171,13 +177,20 @@ def main():
     parser.add_argument("--all", action="store_true", help="every mutant instead of a sample")
     parser.add_argument("--timeout", type=int, default=60, help="seconds for one run of the tests")
     parser.add_argument("--list", action="store_true", help="only list the chosen mutants")
+    parser.add_argument("--survivors-of", metavar="OUTPUT",
+                        help="only the survivors an earlier run printed (its output saved to this file)")
     args = parser.parse_args()
 
     mutants = all_mutants()
-    chosen = mutants if args.all else random.Random(args.seed).sample(mutants, min(args.sample, len(mutants)))
+    if args.survivors_of:
+        chosen = survivors_of(Path(args.survivors_of).read_text(encoding="utf-8"), mutants)
+    elif args.all:
+        chosen = mutants
+    else:
+        chosen = random.Random(args.seed).sample(mutants, min(args.sample, len(mutants)))
     chosen.sort(key=lambda m: (str(m[0]), m[1]))
     print(f"{len(mutants)} mutants in {len(portable_sources())} files; trying {len(chosen)}"
-          + ("" if args.all else f" (seed {args.seed})"))
+          + ("" if args.all or args.survivors_of else f" (seed {args.seed})"))
     if args.list:
         for path, number, description, _ in chosen:
             print(f"  {path.relative_to(ROOT)}:{number}: {description}")

@@ -17,6 +17,18 @@ TEST(ArchiveEnd, StopsAtACertificateTableThatEndsTheFile) {
         EXPECT_EQ(EndOf(PeHead(magic, 5000, 1200), 6208), 6208u) << magic;  // bytes after the table
         EXPECT_EQ(EndOf(PeHead(magic, 5000, 0), 5000), 5000u) << magic;     // empty table
         EXPECT_EQ(EndOf(PeHead(magic, 0, 0), 6200), 6200u) << magic;        // not signed
+        EXPECT_EQ(EndOf(PeHead(magic, 5000, 1), 5001), 5000u) << magic;     // the smallest table
+    }
+}
+
+TEST(ArchiveEnd, NeedsAnOptionalHeaderThatHoldsTheCertificateEntry) {
+    for (uint16_t magic : {kPe32, kPe32Plus}) {
+        const size_t holdsEntry = CertificateEntry(magic) + 8 - kOptionalHeader;
+        Bytes head = PeHead(magic, 5000, 1200);
+        PutLe16(head, kPeHeader + 20, static_cast<uint16_t>(holdsEntry));
+        EXPECT_EQ(EndOf(head, 6200), 5000u) << magic;
+        PutLe16(head, kPeHeader + 20, static_cast<uint16_t>(holdsEntry - 1));
+        EXPECT_EQ(EndOf(head, 6200), 6200u) << magic;
     }
 }
 

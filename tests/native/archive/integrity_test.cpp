@@ -19,6 +19,13 @@ TEST(Crc32, IsTheSumOfZipAndPngInAnyPieces) {
     for (size_t i = 0; i < pattern.size(); ++i) pattern[i] = static_cast<unsigned char>(i * 7 + i / 256);
     EXPECT_EQ(payload::Crc32(0, pattern.data(), pattern.size()), 0x0B697026u);
     EXPECT_EQ(payload::Crc32(0, pattern.data() + 5, pattern.size() - 5), 0x7AFAC0B6u);
+    // Every byte value through the byte tables alone: pieces too short to fold.
+    Bytes everyByte(256);
+    for (size_t i = 0; i < everyByte.size(); ++i) everyByte[i] = static_cast<unsigned char>(i);
+    uint32_t byPieces = 0;
+    for (size_t at = 0; at < everyByte.size(); at += 63)
+        byPieces = payload::Crc32(byPieces, everyByte.data() + at, std::min<size_t>(63, everyByte.size() - at));
+    EXPECT_EQ(byPieces, 0x29058C73u);
     const Bytes bytes = RandomBytes(1000, 3);
     const uint32_t whole = payload::Crc32(0, bytes.data(), bytes.size());
     for (size_t split : {1, 7, 8, 9, 500, 999})
