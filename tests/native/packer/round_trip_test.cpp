@@ -203,6 +203,7 @@ TEST(CommandLine, HelpsForEveryCommandAndRejectsWrongUsage) {
                                                   {"build", "--stub", "s", "--payload", "p"},
                                                   {"verify", "a", "--payload"},
                                                   {"list", "a", "--bogus", "1"},
+                                                  {"list", "-x"},
                                                   {"list", "a", "--codepage", "x"},
                                                   {"list", "a", "--codepage", "936", "--codepage", "936"}}) {
         EXPECT_EQ(RunPacker(wrong).code, 2) << (wrong.empty() ? "" : wrong[0]);

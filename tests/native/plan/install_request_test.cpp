@@ -1,5 +1,7 @@
 #include "plan/install_request.h"
 
+#include "plan/installer_inputs.h"
+
 #include <gtest/gtest.h>
 
 namespace plan {
@@ -21,6 +23,24 @@ TEST(PathRefusal, APathTheCodePageCannotHoldIsThePathErrorUnlessTheHostIsLookedU
     request.findHost = false;
     request.pathHeld = true;
     EXPECT_FALSE(PathRefusal(request).has_value());
+}
+
+// Every installer plans from these: a field left behind would install in the
+// wrong language or folder without any message.
+TEST(InstallerInputs, CarryEveryChoiceOfTheRequest) {
+    InstallRequest request;
+    request.language = texts::LanguageIndex{texts::kEnglishRow};
+    request.path = "D:\\Laser\\";
+    request.findHost = true;
+    request.versionIndex = 3;
+    const InstallerInputs inputs = InstallerInputsFor(request, "E:\\Setup\\", common::NoLeadBytes);
+    EXPECT_EQ(inputs.language.row, texts::kEnglishRow);
+    EXPECT_EQ(inputs.languageCode.value, 3);
+    EXPECT_STREQ(inputs.messages.pathError, "The path is error!");
+    EXPECT_EQ(inputs.installPath, "D:\\Laser\\");
+    EXPECT_TRUE(inputs.findHost);
+    EXPECT_EQ(inputs.versionIndex, 3);
+    EXPECT_EQ(inputs.setupFolder, "E:\\Setup\\");
 }
 
 }  // namespace
