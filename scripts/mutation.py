@@ -118,17 +118,26 @@ def limit_file_size():
     resource.setrlimit(resource.RLIMIT_FSIZE, (1 << 33, 1 << 33))
 
 
+def remove_scratch(scratch):
+    # A test stopped half-way may leave its small file system mounted inside.
+    with open("/proc/mounts", encoding="utf-8") as mounts:
+        for mount_point in [line.split()[1] for line in mounts]:
+            if mount_point.startswith(str(scratch) + "/"):
+                subprocess.run(["umount", "-l", mount_point], stderr=subprocess.DEVNULL, check=False)
+    shutil.rmtree(scratch, ignore_errors=True)
+
+
 def run_tests(timeout):
     """The native tests with their temporary files in build/mutation/tmp, emptied after the run."""
     scratch = BUILD / "tmp"
-    shutil.rmtree(scratch, ignore_errors=True)
-    scratch.mkdir()
+    remove_scratch(scratch)
+    scratch.mkdir(exist_ok=True)
     os.environ["TMPDIR"] = str(scratch)
     try:
         return run(["ctest", "--test-dir", str(BUILD), "-j", str(os.cpu_count() or 2), "--stop-on-failure"],
                    timeout=timeout, preexec_fn=limit_file_size)
     finally:
-        shutil.rmtree(scratch, ignore_errors=True)
+        remove_scratch(scratch)
 
 
 def configure():
@@ -177,6 +186,8 @@ def main():
     parser.add_argument("--all", action="store_true", help="every mutant instead of a sample")
     parser.add_argument("--timeout", type=int, default=60, help="seconds for one run of the tests")
     parser.add_argument("--list", action="store_true", help="only list the chosen mutants")
+    parser.add_argument("--start", type=int, default=1, metavar="N",
+                        help="begin at the Nth chosen mutant (to go on after a stopped run)")
     parser.add_argument("--survivors-of", metavar="OUTPUT",
                         help="only the survivors an earlier run printed (its output saved to this file)")
     args = parser.parse_args()
@@ -201,6 +212,8 @@ def main():
     started = time.time()
     try:
         for index, (path, number, description, new_line) in enumerate(chosen, 1):
+            if index < args.start:
+                continue
             result = try_mutant(path, number, new_line, args.timeout)
             counts[result] += 1
             where = f"{path.relative_to(ROOT)}:{number}"
