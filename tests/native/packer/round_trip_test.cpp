@@ -61,6 +61,15 @@ TEST_F(RoundTrip, ListsVerifiesAndExtractsWhatItBuilt) {
     EXPECT_EQ(extracted, 7u);
 }
 
+TEST_F(RoundTrip, VerifyComparesAFileOfOneByte) {
+    AddFile("VRXPrograms/one.dat", "a");
+    ASSERT_EQ(Build().code, 0);
+    AddFile("VRXPrograms/one.dat", "b");
+    const RunResult result = RunPacker({"verify", Installer().string(), "--payload", Payload().string()});
+    EXPECT_EQ(result.code, 1);
+    EXPECT_NE(result.err.find("contents differ from VRXPrograms/one.dat"), std::string::npos) << result.err;
+}
+
 TEST_F(RoundTrip, VerifyFindsEveryDifferenceFromThePayload) {
     AddShippedLayout();
     ASSERT_EQ(Build().code, 0);
