@@ -169,9 +169,9 @@ def try_mutant(path, number, new_line, timeout):
 
 
 def survivors_of(output, mutants):
-    """The mutants an earlier run's output lists as survivors: new tests are checked against exactly those."""
-    listed = set(re.findall(r"^  survived: (\S+):(\d+): (.+?): (.*)$", output, re.MULTILINE))
-    return [m for m in mutants if (str(m[0].relative_to(ROOT)), str(m[1]), m[2], m[3].strip()) in listed]
+    """The mutants an earlier run's output lists as survivors, from its summary or its progress lines."""
+    listed = set(re.findall(r"^(?:  survived:|\[\d+/\d+\] survived ) +(\S+):(\d+): (.+?)(?:: .*)?$", output, re.MULTILINE))
+    return [m for m in mutants if (str(m[0].relative_to(ROOT)), str(m[1]), m[2]) in listed]
 
 
 def stop(signum, frame):
