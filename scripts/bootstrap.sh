@@ -7,7 +7,7 @@ packages=(
   cmake ninja-build g++ googletest clang libclang-rt-14-dev clang-format clang-tidy
   mingw-w64 g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix binutils-mingw-w64
   wine64 xvfb imagemagick fonts-wqy-zenhei osslsigncode openssl file time
-  qemu-system-x86 mmdebstrap arch-test e2fsprogs shellcheck
+  qemu-system-x86 mmdebstrap arch-test e2fsprogs shellcheck locales
 )
 
 missing=()
@@ -27,3 +27,11 @@ fi
 if [ "$(id -u)" -eq 0 ] && ! id -u winetest >/dev/null 2>&1; then
   useradd --create-home --shell /usr/sbin/nologin winetest
 fi
+
+# Under Wine the Unix LC_CTYPE picks the ANSI code page: 936, 950 and 65001.
+for locale in zh_CN zh_TW hi_IN; do
+  locale -a | grep -qx "$locale.utf8" && continue
+  sudo_cmd=""
+  [ "$(id -u)" -eq 0 ] || sudo_cmd="sudo"
+  $sudo_cmd localedef -i "$locale" -f UTF-8 "$locale.UTF-8"
+done

@@ -49,6 +49,7 @@ mmdebstrap --quiet --mode=root --variant=minbase --architectures=amd64,i386 \
   --include="$packages" \
   --customize-hook="install -m 755 '$emu_here/guest-init' \"\$1/sbin/emu-init\"" \
   --customize-hook='echo emu >"$1/etc/hostname"' \
+  --customize-hook='chroot "$1" localedef -i zh_CN -f UTF-8 zh_CN.UTF-8' \
   --customize-hook='rm -rf "$1"/var/cache/apt/archives/*.deb "$1"/var/lib/apt/lists/*' \
   bookworm "$rootfs" "deb $mirror bookworm main" "deb $mirror bookworm-updates main"
 cp -L "$rootfs"/boot/vmlinuz-* "$building/vmlinuz"
