@@ -27,9 +27,13 @@ macro(use_wine_prefix fixture)
   set(WINE_RUN ${CMAKE_BINARY_DIR}/${fixture}-run.sh)
 endmacro()
 
-# wine_test_properties(TEST... [PROPERTIES...]): runs the tests in the current prefix.
+# wine_test_properties(TEST...): runs the tests in the current prefix, under the
+# ANSI code page WINE_CODE_PAGE names (scripts/wine-exec.sh; 1252 when unset).
 function(wine_test_properties)
   set_tests_properties(${ARGN} PROPERTIES FIXTURES_REQUIRED ${WINE_FIXTURE} RESOURCE_LOCK ${WINE_FIXTURE})
+  if(WINE_CODE_PAGE)
+    set_tests_properties(${ARGN} PROPERTIES ENVIRONMENT WINE_CODE_PAGE=${WINE_CODE_PAGE})
+  endif()
 endfunction()
 
 # add_wine_test(NAME target [args...]): runs a Windows test program in the current prefix.

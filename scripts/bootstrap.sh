@@ -28,8 +28,9 @@ if [ "$(id -u)" -eq 0 ] && ! id -u winetest >/dev/null 2>&1; then
   useradd --create-home --shell /usr/sbin/nologin winetest
 fi
 
-# Under Wine the Unix LC_CTYPE picks the ANSI code page: 936, 950 and 65001.
-for locale in zh_CN zh_TW hi_IN; do
+# Under Wine the Unix LC_CTYPE picks the ANSI code page (936, 950, 65001), and
+# LC_MESSAGES (en_US) keeps Wine's own windows in English.
+for locale in zh_CN zh_TW hi_IN en_US; do
   locale -a | grep -qx "$locale.utf8" && continue
   sudo_cmd=""
   [ "$(id -u)" -eq 0 ] || sudo_cmd="sudo"

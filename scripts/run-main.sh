@@ -18,6 +18,7 @@ cmake --preset win64 >/dev/null
 cmake --build --preset win64 -j "$jobs" --target Setup sample_dist guidriver
 
 state=$(pwd)/build/win64/wine  # Wine wants an absolute prefix path
+export WINE_CODE_PAGE=936  # Simplified Chinese Windows, as most users have it
 out=$(pwd)/build/main-job
 dist=build/win64/sample/dist
 ./scripts/wine-prefix.sh setup "$state"

@@ -26,14 +26,26 @@ void RestrictDllSearchToSystemFolder() {
     if (setDllDirectory != nullptr) setDllDirectory(L"");  // drops the current folder
 }
 
+SetupConfig ReadSetupConfig(const std::string& setupFolder) {
+    SetupConfig config;
+    if (win::OwnExecutablePathHeldInAnsi()) {
+        LoadSetupConfig(setupFolder + kSetupConfigFileName, config.productName, config.languageCode);
+        return config;
+    }
+    // The ANSI path names no file here; the language must still be the distribution's.
+    const std::wstring exe = win::OwnExecutablePathWide();
+    const std::wstring file = exe.substr(0, exe.rfind(L'\\') + 1) + win::FromUtf8(kSetupConfigFileName);
+    LoadSetupConfig(file, config.productName, config.languageCode);
+    return config;
+}
+
 int RunSetupProgram() {
     RestrictDllSearchToSystemFolder();
     INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_STANDARD_CLASSES | ICC_PROGRESS_CLASS};
     ::InitCommonControlsEx(&controls);
 
-    SetupConfig config;
-    std::string setupFolder = SetupFolderOf(win::OwnExecutablePath(), win::AnsiLeadByte);
-    LoadSetupConfig(setupFolder + kSetupConfigFileName, config.productName, config.languageCode);
+    const std::string setupFolder = SetupFolderOf(win::OwnExecutablePath(), win::AnsiLeadByte);
+    const SetupConfig config = ReadSetupConfig(setupFolder);
 
     plan::RunLogFile log;
     for (const std::string& line : plan::RunStartLines()) log.Write(line);

@@ -66,12 +66,17 @@ std::string OwnExecutablePath() {
     return std::string(path, n < MAX_PATH ? n : MAX_PATH - 1);
 }
 
-bool OwnExecutablePathHeldInAnsi() {
+std::wstring OwnExecutablePathWide() {
     constexpr DWORD kLongestPath = 32768;
     std::wstring path(kLongestPath, L'\0');
     const DWORD n = ::GetModuleFileNameW(nullptr, path.data(), kLongestPath);
-    if (n == 0 || n >= kLongestPath) return false;
-    path.resize(n);
+    path.resize(n < kLongestPath ? n : 0);
+    return path;
+}
+
+bool OwnExecutablePathHeldInAnsi() {
+    const std::wstring path = OwnExecutablePathWide();
+    if (path.empty()) return false;
     const std::optional<std::string> ansi = ToAnsiExact(path);
     return ansi && ansi->size() < MAX_PATH;
 }

@@ -45,6 +45,9 @@ private:
 // Full path of this program's executable (ANSI, at most MAX_PATH characters).
 std::string OwnExecutablePath();
 
+// Full path of this program's executable in the wide API: every name, any length.
+std::wstring OwnExecutablePathWide();
+
 // Whether OwnExecutablePath names this program: false when its path has a
 // character that the ANSI code page lacks, or is too long for MAX_PATH.
 bool OwnExecutablePathHeldInAnsi();

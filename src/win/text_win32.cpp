@@ -29,16 +29,19 @@ std::string ToUtf8(const std::wstring& text) { return Narrow(CP_UTF8, text); }
 std::wstring FromAnsi(const std::string& text) { return Widen(CP_ACP, text); }
 std::string ToAnsi(const std::wstring& text) { return Narrow(CP_ACP, text); }
 
-std::optional<std::string> ToAnsiExact(const std::wstring& text) {
+// A round trip, with no flags and no default character: the system refuses
+// both for UTF-8, and a best-fit look-alike or a "?" does not come back as
+// the character it replaced.
+std::optional<std::string> ToAnsiExact(const std::wstring& text, const CodePageSeams& seams) {
     if (text.empty()) return std::string();
+    const UINT codePage = seams.codePage != 0 ? seams.codePage : CP_ACP;
+    const auto toMultiByte = seams.toMultiByte != nullptr ? seams.toMultiByte : &::WideCharToMultiByte;
     const int length = static_cast<int>(text.size());
-    BOOL replaced = FALSE;
-    const int n =
-        ::WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, text.data(), length, nullptr, 0, nullptr, &replaced);
-    if (n <= 0 || replaced) return std::nullopt;
+    const int n = toMultiByte(codePage, 0, text.data(), length, nullptr, 0, nullptr, nullptr);
+    if (n <= 0) return std::nullopt;
     std::string out(static_cast<size_t>(n), '\0');
-    ::WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, text.data(), length, out.data(), n, nullptr, &replaced);
-    if (replaced) return std::nullopt;
+    if (toMultiByte(codePage, 0, text.data(), length, out.data(), n, nullptr, nullptr) != n) return std::nullopt;
+    if (Widen(codePage, out) != text) return std::nullopt;
     return out;
 }
 

@@ -86,13 +86,18 @@ check "main window, language $code: Esc ends the program" "ok 0" "$(gui_reply wa
 }
 
 product_case() {
-stage "the product installation"
-exe=$(distribution product "$SIMPLIFIED_CHINESE")
-rm -rf "$drive_c/release/installed"; mkdir -p "$drive_c/release/installed"
+stage "the product installation, on Simplified Chinese Windows"
+# Wine takes the ANSI code page (936) from LC_CTYPE. Both folders hold a character
+# whose second byte in GBK is 0x5C, the byte of a backslash.
+export LC_CTYPE=zh_CN.UTF-8
+check "product: the ANSI code page" 936 "$(probe acp)"
+setup_name=激光安装乗 installed=雕刻软件俓
+exe=$(distribution "$setup_name" "$SIMPLIFIED_CHINESE")
+rm -rf "$drive_c/release/$installed"; mkdir -p "$drive_c/release/$installed"
 links_before=$(mktemp)
-gui_install "$exe" -- "type IDC_INSTALL_PATH C:\\release\\installed"
+gui_install "$exe" -- "type IDC_INSTALL_PATH C:\\release\\$installed"
 check "product: the success message" "ok 安装成功!" "$(gui_reply message-text)"
-product=$drive_c/release/installed/BeamDraft
+product=$drive_c/release/$installed/BeamDraft
 for file in VRXPrograms/BeamDraft.exe $(cd "$payload" && find VRXFonts VRXDriver -type f | sort | head -n 5); do
   same_file "product: $file" "$payload/$file" "$product/$file"
 done
@@ -107,8 +112,8 @@ while read -r link; do
   [ -n "$link" ] || continue
   target=$(probe link "Z:${link//\//\\}" | head -n 1)
   case ${link##*/} in
-    Uninstall.lnk) expected='C:\release\installed\BeamDraft\VRXPrograms\Uninstall.exe' ;;
-    *) expected='C:\release\installed\BeamDraft\VRXPrograms\BeamDraft.exe' ;;
+    Uninstall.lnk) expected="C:\\release\\$installed\\BeamDraft\\VRXPrograms\\Uninstall.exe" ;;
+    *) expected="C:\\release\\$installed\\BeamDraft\\VRXPrograms\\BeamDraft.exe" ;;
   esac
   check "product: shortcut ${link##*/} points to" "$expected" "$target"
 done <<<"$links"
@@ -119,9 +124,11 @@ bits="32-bit Windows"; [ "$arch" = win64 ] && bits="64-bit Windows, a 32-bit pro
 log_has() { grep -qaF -- "$2" "$log" 2>/dev/null && echo yes || echo "no: $2"; }
 check "product log: the version" yes "$(log_has version "BeamDraft Setup 1.0.0.1")"
 check "product log: the Windows" yes "$(log_has windows ", $bits")"
-check "product log: the request" yes "$(log_has request 'install Product, language row 0, path "C:\release\installed", auto no, version row ')"
+check "product log: the setup folder" yes "$(log_has setup "setup folder: C:\\release\\$setup_name")"
+check "product log: the request" yes "$(log_has request "install Product, language row 0, path \"C:\\release\\$installed\", auto no, version row ")"
 check "product log: the outcome" yes "$(log_has outcome 'outcome: succeeded, says "安装成功!"')"
 rm -f "$links_before"
+unset LC_CTYPE
 }
 
 plugins_case() {

@@ -18,6 +18,9 @@ using guidriver::Duration;
 using guidriver::Window;
 
 constexpr Duration kTimeout(60000);
+constexpr char kUnheldEnglish[] =
+    "The path of the Setup's folder has characters this system cannot read. Please move Setup.exe and all its "
+    "folders to a folder such as C:\\BeamDraft Setup, and run it again!";
 
 struct Command {
     int languageRow;
@@ -55,27 +58,36 @@ TEST(DamagedSetup, InstallAndTheUsbDriverSayTheSetupIsDamagedAndOpenNothingElse)
                         {2, IDC_USB_DRIVER, "The Setup is damaged, please download it again!"}});
 }
 
-TEST(UnreadableSetupFolder, BothCommandsSayWhereToMoveTheSetupAndOpenNothingElse) {
-    ASSERT_NE(::GetACP(), 936u) << "the folder's name must lie outside the code page";
+// Hangul and Devanagari lie outside the Simplified Chinese code page. The
+// distribution says English: its SetupCfg.ini is read through the wide API,
+// so the window and the first message start in English.
+TEST(UnreadableSetupFolder, BothCommandsSayWhereToMoveTheSetupInTheDistributionsLanguage) {
+    ASSERT_EQ(::GetACP(), 936u) << "the folder's name must lie outside the code page";
     testing_support::TempFolder scratch;
-    const std::wstring folder = win::FromAnsi(scratch.Path()) + L"\x6fc0\x5149\x8f6f\x4ef6";  // 激光软件
+    const std::wstring folder = win::FromAnsi(scratch.Path()) + L"\xB808\xC774\xC800 \x0932\x0947\x091C\x0930";
     const std::wstring setup = folder + L"\\Setup.exe";
+    const std::wstring config = folder + L"\\SetupCfg.ini";
     ASSERT_TRUE(::CreateDirectoryW(folder.c_str(), nullptr));
     ASSERT_TRUE(::CopyFileW(win::FromAnsi(testing_support::WindowsPathOf(E2E_SAMPLE_DIST) + "\\Setup.exe").c_str(),
                             setup.c_str(), TRUE));
+    ASSERT_TRUE(::WritePrivateProfileStringW(L"SetupCfg", L"Language", L"3", config.c_str()));
     {
         guidriver::StartedProcess process = guidriver::StartedProcess::Start(win::ToUtf8(setup));
         Window main = guidriver::WaitForAnyWindow(process.Id(), kTimeout);
+        EXPECT_EQ(main.Control(IDC_LANGUAGE_LIST).SelectedRow(), 2);
+        main.Control(IDC_INSTALL).Click();
+        Window box = guidriver::WaitForMessageBox(process.Id(), kTimeout);
+        EXPECT_EQ(box.MessageText(), kUnheldEnglish);
+        box.PressOk();
+        box.WaitUntilClosed(kTimeout);
         ExpectOnlyMessages(process, main,
                            {{0, IDC_INSTALL,
                              "安装程序所在文件夹的路径含有本系统无法识别的字符,请将Setup.exe及其所有文件夹"
                              "移到路径只含英文字母的文件夹(如C:\\BeamDraft Setup),然后再运行!"},
-                            {2, IDC_USB_DRIVER,
-                             "The path of the Setup's folder has characters this system cannot read. Please move "
-                             "Setup.exe and all its folders to a folder such as C:\\BeamDraft Setup, and run it "
-                             "again!"}});
+                            {2, IDC_USB_DRIVER, kUnheldEnglish}});
     }
     ::DeleteFileW(setup.c_str());
+    ::DeleteFileW(config.c_str());
     ::RemoveDirectoryW(folder.c_str());
 }
 

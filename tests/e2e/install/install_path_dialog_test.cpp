@@ -15,6 +15,7 @@
 #include "res/resource.h"
 #include "support/pictures.h"
 #include "support/setup_run.h"
+#include "win/text_win32.h"
 
 namespace {
 
@@ -201,9 +202,11 @@ TEST_F(PathDialog, CancelInstallsNothingIntoTheTypedFolder) {
 // ---- Browse ----
 
 TEST_F(PathDialog, BrowseCancelledKeepsThePathAndAChosenFolderReplacesIt) {
+    ASSERT_EQ(::GetACP(), 936u);
     Start();
-    const std::string folder = ScratchFolder() + "Chosen";
-    ASSERT_TRUE(::CreateDirectoryA(folder.c_str(), nullptr));
+    // Named in Chinese, as most users' folders are; UTF-8, as the driver reads the windows.
+    const std::string folder = win::ToUtf8(win::FromAnsi(ScratchFolder())) + "所选文件夹";
+    ASSERT_TRUE(::CreateDirectoryW(win::FromUtf8(folder).c_str(), nullptr));
 
     const Window chinese = Open(3, 0);
     chinese.Control(IDC_INSTALL_PATH).Type("D:\\Kept");

@@ -14,6 +14,7 @@
 #include "support/registry_tree.h"
 #include "support/setup_run.h"
 #include "support/temp_folder.h"
+#include "win/text_win32.h"
 
 namespace {
 
@@ -98,9 +99,11 @@ TEST_P(PluginInstall, CorelDrawFromItsRegistryKey) {
     ExpectSettings(programs11);
 }
 
+// Registered in a Chinese-named folder, as on most users' machines.
 TEST_P(PluginInstall, AutoCadFromTheRegistry) {
+    ASSERT_EQ(::GetACP(), 936u);
     RegistryTree autodesk{"Autodesk", KEY_WOW64_64KEY};
-    const std::string registered = MakeFolders("Acad2024\\Fonts");
+    const std::string registered = MakeFolders(win::ToAnsi(win::FromUtf8("欧特克\\AutoCAD 2024 简体中文\\Fonts")));
     const std::string acad2024 = registered.substr(0, registered.size() - 6);
     ASSERT_TRUE(autodesk.Set("AutoCAD\\R24.3\\ACAD-7101:409", "AcadLocation", acad2024));
     EXPECT_EQ(Install(InstallType::AutoCad, -1, ""), GetParam().success);

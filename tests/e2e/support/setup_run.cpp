@@ -8,13 +8,10 @@
 
 namespace e2e {
 
-namespace {
-
 using guidriver::DriverError;
 using guidriver::Narrow;
 using guidriver::Widen;
 
-// Copies folder `from` with everything below it into the existing folder `to`.
 void CopyTree(const std::wstring& from, const std::wstring& to) {
     WIN32_FIND_DATAW entry;
     win::UniqueFind find(::FindFirstFileW((from + L"*").c_str(), &entry));
@@ -30,8 +27,6 @@ void CopyTree(const std::wstring& from, const std::wstring& to) {
         }
     } while (::FindNextFileW(find.get(), &entry));
 }
-
-}  // namespace
 
 SetupCopy::SetupCopy(const std::string& setupExe, const std::optional<std::string>& setupCfg) {
     if (!::CopyFileW(Widen(WindowsPathOf(setupExe)).c_str(), Widen(ExePath()).c_str(), FALSE)) {

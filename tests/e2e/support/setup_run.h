@@ -12,6 +12,10 @@ namespace e2e {
 
 using testing_support::WindowsPathOf;
 
+// Copies folder `from` with everything below it into the existing folder `to`
+// (both end in a backslash).
+void CopyTree(const std::wstring& from, const std::wstring& to);
+
 // The copy and its folder; the folder goes away with the object.
 class SetupCopy {
 public:

@@ -4,6 +4,7 @@
 
 #include "app/setup_config.h"
 #include "support/temp_folder.h"
+#include "win/text_win32.h"
 
 namespace app {
 namespace {
@@ -59,6 +60,27 @@ TEST_F(LoadSetupConfigTest, EmptyProductNameIsKeptAndOtherSectionsIgnored) {
     SetupConfig other = Load("[Other]\r\nSoftVer=Elsewhere\r\nLanguage=3\r\n[SetupCfg]\r\nUnrelated=1\r\n");
     EXPECT_EQ(other.productName, "BeamDraft");
     EXPECT_EQ(other.languageCode, 0);
+}
+
+// Devanagari: no ANSI code page but UTF-8 names this folder, so only the wide API reaches its file.
+TEST(LoadSetupConfigWide, ReadsTheKeysFromAFolderTheCodePageCannotName) {
+    testing_support::TempFolder scratch;
+    const std::wstring folder = win::FromAnsi(scratch.Path()) + L"\x0938\x094D\x0925\x093E\x092A\x0928\x093E";
+    const std::wstring file = folder + L"\\SetupCfg.ini";
+    ASSERT_TRUE(::CreateDirectoryW(folder.c_str(), nullptr));
+    const std::string content = "[SetupCfg]\r\n  SoftVer = LaserPro \r\nLanguage=3\r\n";
+    HANDLE h = ::CreateFileW(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(h, INVALID_HANDLE_VALUE);
+    DWORD written = 0;
+    ::WriteFile(h, content.data(), static_cast<DWORD>(content.size()), &written, nullptr);
+    ::CloseHandle(h);
+
+    SetupConfig config;
+    LoadSetupConfig(file, config.productName, config.languageCode);
+    EXPECT_EQ(config.productName, "LaserPro");
+    EXPECT_EQ(config.languageCode, 3);
+    ::DeleteFileW(file.c_str());
+    ::RemoveDirectoryW(folder.c_str());
 }
 
 }  // namespace
