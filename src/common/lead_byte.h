@@ -11,6 +11,9 @@ using LeadByteTest = bool (*)(unsigned char);
 
 bool NoLeadBytes(unsigned char);  // single-byte code pages
 bool GbkLeadByte(unsigned char);  // code page 936
+bool Big5LeadByte(unsigned char);  // code page 950
+// UTF-8 (code page 65001) has no lead bytes in this sense: no byte of a
+// character after its first is below 0x80, so NoLeadBytes scans it right.
 
 // Where the character after the one at position starts: a lead byte takes
 // the byte after it along, unless it is the last byte of the text.

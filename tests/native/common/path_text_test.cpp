@@ -5,6 +5,7 @@
 
 namespace {
 
+using common::Big5LeadByte;
 using common::GbkLeadByte;
 using common::NoLeadBytes;
 
@@ -43,6 +44,17 @@ TEST(PathText, FolderOfCutsAfterTheLastBackslashCharacter) {
     // A GBK file name whose second byte is 0x5C: the cut stays before the name.
     EXPECT_EQ(common::FolderOf("C:\\Dist\\\x95\x5C.exe", GbkLeadByte), "C:\\Dist\\");
     EXPECT_EQ(common::FolderOf("C:\\Dist\\\x95\x5C.exe", NoLeadBytes), "C:\\Dist\\\x95\\");
+}
+
+// The setup and install folders of Traditional Chinese and UTF-8 systems: 功 and
+// 許 end in 0x5C in Big5; no byte of a UTF-8 character after its first is 0x5C.
+TEST(PathText, Big5AndUtf8PathsAreCutAtTheirBackslashCharacters) {
+    EXPECT_EQ(common::FolderOf("C:\\\xA5\x5C\xB3\x5C\\Setup.exe", Big5LeadByte), "C:\\\xA5\x5C\xB3\x5C\\");
+    EXPECT_EQ(common::WithBackslash("D:\\\xB3\x5C", Big5LeadByte), "D:\\\xB3\x5C\\");
+    EXPECT_EQ(common::FileTitleOf("C:\\Dist\\\xA5\x5C.exe", Big5LeadByte), "\xA5\x5C");
+    const std::string utf8 = "C:\\\xEC\x84\xA4\xEC\xB9\x98 \xE0\xA4\xB8\\";  // 설치 स
+    EXPECT_EQ(common::FolderOf(utf8 + "Setup.exe", NoLeadBytes), utf8);
+    EXPECT_EQ(common::WithBackslash(utf8.substr(0, utf8.size() - 1), NoLeadBytes), utf8);
 }
 
 TEST(PathText, FileTitleDropsFolderAndExtension) {
