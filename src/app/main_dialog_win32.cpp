@@ -6,6 +6,7 @@
 #include "texts/message_set.h"
 #include "texts/window_texts.h"
 #include "win/file_win32.h"
+#include "win/installation_guard_win32.h"
 #include "win/text_win32.h"
 #include "win/wait_cursor_win32.h"
 
@@ -88,6 +89,13 @@ void MainDialog::OnInstall() {
 void MainDialog::OnUsbDriver() {
     const win::MessageSink show =
         seams_.driver.showMessage ? seams_.driver.showMessage : win::MessageBoxesOver(Handle());
+    const texts::MessageSet& messages = texts::MessageSetFor(Language());
+    win::InstallationGuard guard(Handle(), messages.installationRunning, seams_.driver.log);
+    if (!guard.Held()) {
+        plan::Note(seams_.driver.log, "stopped: another Setup is running");
+        show(messages.anotherSetupRunning);
+        return;
+    }
     if (!PayloadIntact(seams_.driver.extractSource, show)) return;
     driver::RunDriverCommand(Handle(), Language(), seams_.driver);
 }

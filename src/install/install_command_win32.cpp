@@ -10,6 +10,7 @@
 #include "texts/message_set.h"
 #include "ui/busy_dialog_win32.h"
 #include "ui/window_placement_win32.h"
+#include "win/installation_guard_win32.h"
 #include "win/text_win32.h"
 #include "win/wait_cursor_win32.h"
 
@@ -57,12 +58,10 @@ InstallOutcome RunInstaller(const InstallRequest& request, const std::string& pr
     return outcome;
 }
 
-void RunInstallCommand(HWND mainWindow, InstallType type, texts::LanguageIndex language, const std::string& productName,
-                       const InstallSeams& seams, const win::MessageSink& show) {
-    InstallPathDialog pathDialog(mainWindow, type, language);
-    if (pathDialog.RunModal() != IDOK) return;
-    const InstallRequest request = pathDialog.Request();
+namespace {
 
+InstallOutcome RunInBusyWindow(HWND mainWindow, const InstallRequest& request, const std::string& productName,
+                               const InstallSeams& seams) {
     const ui::Point centre = ui::CentreOf(ui::ScreenRectOf(mainWindow));
     win::WaitCursor waitCursor;
     ui::BusyDialog busy(mainWindow);
@@ -70,6 +69,27 @@ void RunInstallCommand(HWND mainWindow, InstallType type, texts::LanguageIndex l
     InstallOutcome outcome;
     busy.SetTask([&](HWND) { outcome = RunInstaller(request, productName, seams); });
     busy.Run();
+    return outcome;
+}
+
+}  // namespace
+
+void RunInstallCommand(HWND mainWindow, InstallType type, texts::LanguageIndex language, const std::string& productName,
+                       const InstallSeams& seams, const win::MessageSink& show) {
+    InstallPathDialog pathDialog(mainWindow, type, language);
+    if (pathDialog.RunModal() != IDOK) return;
+    const InstallRequest request = pathDialog.Request();
+    const texts::MessageSet& messages = texts::MessageSetFor(request.language);
+    InstallOutcome outcome;
+    {
+        win::InstallationGuard guard(mainWindow, messages.installationRunning, seams.log);
+        if (!guard.Held()) {
+            plan::Note(seams.log, "stopped: another Setup is running");
+            show(messages.anotherSetupRunning);
+            return;
+        }
+        outcome = RunInBusyWindow(mainWindow, request, productName, seams);
+    }
     if (outcome.succeeded) {
         show(texts::SuccessMessageFor(request.language));
     } else if (!outcome.message.empty()) {

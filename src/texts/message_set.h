@@ -12,9 +12,11 @@ struct MessageSet {
     const char* corelDrawMissing;
     const char* closeAutoCad;  // the AutoCAD plug-in files cannot be written
     const char* autoCadMissing;
-    const char* closeIllustrator;   // the Illustrator plug-in files cannot be unpacked
-    const char* setupDamaged;       // the archive does not match its stored checksum
-    const char* setupFolderUnheld;  // the ANSI code page cannot name the setup folder
+    const char* closeIllustrator;     // the Illustrator plug-in files cannot be unpacked
+    const char* setupDamaged;         // the archive does not match its stored checksum
+    const char* setupFolderUnheld;    // the ANSI code page cannot name the setup folder
+    const char* anotherSetupRunning;  // another Setup.exe installs now
+    const char* installationRunning;  // why the session should not end now
 };
 
 // By the Language list's row: 0 Chinese; 1 English with the Traditional Chinese

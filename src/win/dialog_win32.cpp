@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "win/installation_guard_win32.h"
 #include "win/message_box_win32.h"
 
 namespace win {
@@ -98,8 +99,23 @@ bool ArrivesAsCommand(UINT message) { return message == WM_COMMAND || message ==
 
 }  // namespace
 
+// Every window of the program, the busy and progress windows too: no modal
+// loop inside a step, and no session end that leaves a half-written product.
+bool Dialog::DuringInstallation(UINT message, WPARAM wParam) const {
+    switch (message) {
+    case WM_SYSCOMMAND:
+    case WM_CLOSE: return true;
+    case WM_QUERYENDSESSION: ::SetWindowLongPtrW(hwnd_, DWLP_MSGRESULT, FALSE); return true;
+    case WM_ENDSESSION:
+        if (wParam != FALSE) InstallationGuard::SessionEnding();
+        return false;
+    default: return false;
+    }
+}
+
 INT_PTR Dialog::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
     if (commandRunning_ && ArrivesAsCommand(message)) return TRUE;  // ignored, as a second command is
+    if (InstallationGuard::Running() && DuringInstallation(message, wParam)) return TRUE;
     if (message == WM_COMMAND) {
         int id = LOWORD(wParam);
         int code = HIWORD(wParam);

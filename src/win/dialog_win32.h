@@ -53,6 +53,7 @@ private:
     };
     static INT_PTR CALLBACK DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     INT_PTR Dispatch(UINT message, WPARAM wParam, LPARAM lParam);
+    bool DuringInstallation(UINT message, WPARAM wParam) const;  // true: the message is answered here
     bool RunCommand(int controlId, int notification);
     void RunGuarded(const Handler& handler);
 

@@ -10,7 +10,9 @@
 #include "res/resource.h"
 #include "support/setup_run.h"
 #include "support/temp_folder.h"
+#include "win/installation_guard_win32.h"
 #include "win/text_win32.h"
+#include "win/unique_resource_win32.h"
 
 namespace {
 
@@ -89,6 +91,33 @@ TEST(UnreadableSetupFolder, BothCommandsSayWhereToMoveTheSetupInTheDistributions
     ::DeleteFileW(setup.c_str());
     ::DeleteFileW(config.c_str());
     ::RemoveDirectoryW(folder.c_str());
+}
+
+// Another Setup.exe installs now (the test holds its mutex): neither command
+// waits or writes, each says so. A session end asked for meanwhile is
+// accepted: no installation of this program runs.
+TEST(AnotherSetupRunning, BothCommandsSaySoAndWriteNothing) {
+    const win::UniqueHandle other(::CreateMutexW(nullptr, TRUE, win::kInstallationMutexName));
+    ASSERT_TRUE(other) << ::GetLastError();
+    e2e::SetupRun run(e2e::SetupCopy::Distribution{E2E_SAMPLE_DIST});
+    Window main = run.WaitForMainWindow(kTimeout);
+    DWORD_PTR answer = FALSE;
+    ASSERT_NE(::SendMessageTimeoutW(main.Handle(), WM_QUERYENDSESSION, 0, 0, SMTO_NORMAL, 30000, &answer), 0);
+    EXPECT_NE(answer, static_cast<DWORD_PTR>(FALSE));
+
+    main.Control(IDC_LANGUAGE_LIST).SelectRow(0);
+    main.Control(IDC_INSTALL).Click();
+    Window dialog = guidriver::WaitForWindow("选择安装目录", run.Process().Id(), kTimeout);
+    const std::string target = run.Copy().Folder() + "target";
+    dialog.Control(IDC_INSTALL_PATH).Type(target);
+    dialog.Control(IDOK).Click();
+    Window box = guidriver::WaitForMessageBox(run.Process().Id(), kTimeout);
+    EXPECT_EQ(box.MessageText(), "另一个安装程序正在运行,请在它结束后再试!");
+    box.PressOk();
+    box.WaitUntilClosed(kTimeout);
+    EXPECT_FALSE(testing_support::Exists(target));
+    ExpectOnlyMessages(run.Process(), main,
+                       {{2, IDC_USB_DRIVER, "Another Setup is running, please try again after it ends!"}});
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "support/shell_link_reader.h"
 #include "support/temp_folder.h"
 #include "win/dialog_win32.h"
+#include "win/installation_guard_win32.h"
 #include "win/message_box_win32.h"
 #include "win/text_win32.h"
 
@@ -222,6 +223,32 @@ TEST_F(ProductInstall, AWindowOfTheCommandAnswersThroughoutALongInstallationAndA
     EXPECT_EQ(commands, 1);
     EXPECT_TRUE(outcome.succeeded);
     EXPECT_EQ(Installed("VRXRes\\299.dat"), "supplied");
+}
+
+// A log-off asked for in the middle of an installation waits for it: the
+// windows refuse while it runs, and accept again once it has completed.
+TEST_F(ProductInstall, ASessionEndAskedForMeanwhileIsRefusedAndTheInstallationCompletes) {
+    for (int i = 0; i < 600; ++i) Supply("VRXDoc\\" + std::to_string(i) + ".dat", "supplied");
+    win::InstallationGuardSeams guardSeams;
+    guardSeams.mutexName = L"Local\\BeamDraft install test " + std::to_wstring(::GetCurrentProcessId());
+    RecordingDialog window([&] {
+        const win::InstallationGuard guard(nullptr, "Installing", {}, guardSeams);
+        ASSERT_TRUE(guard.Held());
+        Install();
+    });
+    ASSERT_NE(window.CreateModeless(), nullptr);
+    bool asked = false;
+    DWORD_PTR answer = TRUE;
+    testing_support::AnswersWhile(
+        window.Handle(), [&] { window.RunAsCommand(); }, 20,
+        [&] {
+            asked = ::SendMessageTimeoutW(window.Handle(), WM_QUERYENDSESSION, 0, 0, SMTO_NORMAL, 30000, &answer) != 0;
+        });
+    EXPECT_TRUE(asked) << "the installation ended before the question";
+    EXPECT_EQ(answer, static_cast<DWORD_PTR>(FALSE));
+    EXPECT_TRUE(outcome.succeeded);
+    EXPECT_EQ(Installed("VRXDoc\\599.dat"), "supplied");
+    EXPECT_NE(::SendMessageW(window.Handle(), WM_QUERYENDSESSION, 0, 0), FALSE);
 }
 
 TEST_F(ProductInstall, TheLogNamesTheShortcutThatCouldNotBeWrittenWhileTheInstallationSucceeds) {
