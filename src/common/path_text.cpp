@@ -31,4 +31,32 @@ std::string FileTitleOf(const std::string& path, LeadByteTest isLeadByte) {
     return dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
 }
 
+namespace {
+
+// Where the first folder below the root starts.
+size_t RootLength(const std::string& path, LeadByteTest isLeadByte) {
+    if (path.rfind("\\\\", 0) == 0) {  // \\server\share\ : two more backslashes after the first two
+        size_t separators = 0;
+        for (size_t i = 2, next = 0; i < path.size(); i = next) {
+            next = NextCharacter(path, i, isLeadByte);
+            if (next == i + 1 && path[i] == '\\' && ++separators == 2) return next;
+        }
+        return path.size();
+    }
+    if (path.size() >= 3 && path[1] == ':' && path[2] == '\\') return 3;
+    return !path.empty() && path[0] == '\\' ? 1 : 0;
+}
+
+}  // namespace
+
+std::vector<std::string> FolderLevels(const std::string& folder, LeadByteTest isLeadByte) {
+    const std::string path = WithBackslash(folder, isLeadByte);
+    std::vector<std::string> levels;
+    for (size_t i = RootLength(path, isLeadByte), next = 0; i < path.size(); i = next) {
+        next = NextCharacter(path, i, isLeadByte);
+        if (next == i + 1 && path[i] == '\\') levels.push_back(path.substr(0, next));
+    }
+    return levels;
+}
+
 }  // namespace common

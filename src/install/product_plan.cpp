@@ -48,6 +48,10 @@ std::string ProductFolderOf(const std::string& installPath, common::LeadByteTest
 Plan PlanProductInstall(const ProductInstallInputs& inputs) {
     const std::string productFolder = ProductFolderOf(inputs.installPath, inputs.isLeadByte);
     Plan plan;
+    // Every installer makes the folder it is given, however deep.
+    for (const std::string& level : common::FolderLevels(inputs.installPath, inputs.isLeadByte)) {
+        plan.CreateFolder(level);
+    }
     plan.CreateFolder(productFolder);
     plan.ExtractProduct(productFolder, inputs.messages.productBusy);
     RemovePluginFolders(plan, productFolder);

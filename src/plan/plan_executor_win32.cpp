@@ -27,6 +27,16 @@ StepResult FromComResult(HRESULT result) {
     return SUCCEEDED(result) ? StepResult{} : StepResult{StepStatus::Failed, static_cast<std::uint32_t>(result)};
 }
 
+// A folder that is there already is what the step wants: the log then names
+// only the folders that could not be made.
+StepResult CreateFolderOf(const std::string& folder) {
+    if (::CreateDirectoryA(folder.c_str(), nullptr)) return {};
+    const DWORD error = ::GetLastError();
+    const DWORD attributes = ::GetFileAttributesA(folder.c_str());
+    const bool folderThere = attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+    return error == ERROR_ALREADY_EXISTS && folderThere ? StepResult{} : StepResult{StepStatus::Failed, error};
+}
+
 StepResult CreateShortcutOf(const Step& step) {
     if (step.icon.empty()) return FromComResult(CreateLink(step.source, step.path, step.description));
     return FromComResult(CreateLinkWithIcon(step.source, step.path, step.description, step.icon));
@@ -36,7 +46,7 @@ StepResult CreateShortcutOf(const Step& step) {
 // the installation goes on whatever they did.
 StepResult ApplyUnchecked(const Step& step) {
     switch (step.kind) {
-    case StepKind::CreateFolder: return FromSystem(::CreateDirectoryA(step.path.c_str(), nullptr));
+    case StepKind::CreateFolder: return CreateFolderOf(step.path);
     case StepKind::EmptyFolder: return FromFirstError(EmptyFolder(step.path));
     case StepKind::RemoveFolder: return FromSystem(::RemoveDirectoryA(step.path.c_str()));
     case StepKind::CopyFolderFiles: return FromFirstError(CopyFolderFiles(step.source, step.path));

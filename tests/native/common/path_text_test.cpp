@@ -57,6 +57,21 @@ TEST(PathText, Big5AndUtf8PathsAreCutAtTheirBackslashCharacters) {
     EXPECT_EQ(common::WithBackslash(utf8.substr(0, utf8.size() - 1), NoLeadBytes), utf8);
 }
 
+TEST(PathText, FolderLevelsStartBelowTheRoot) {
+    using Levels = std::vector<std::string>;
+    EXPECT_EQ(common::FolderLevels("D:\\Laser\\Software", NoLeadBytes),
+              (Levels{"D:\\Laser\\", "D:\\Laser\\Software\\"}));
+    EXPECT_EQ(common::FolderLevels("D:\\Laser\\", NoLeadBytes), Levels{"D:\\Laser\\"});
+    EXPECT_EQ(common::FolderLevels("D:\\", NoLeadBytes), Levels{});
+    EXPECT_EQ(common::FolderLevels("D:", NoLeadBytes), Levels{});
+    EXPECT_EQ(common::FolderLevels("\\\\nas\\tools\\Laser", NoLeadBytes), Levels{"\\\\nas\\tools\\Laser\\"});
+    EXPECT_EQ(common::FolderLevels("\\\\nas\\tools", NoLeadBytes), Levels{});
+    EXPECT_EQ(common::FolderLevels("\\Laser", NoLeadBytes), Levels{"\\Laser\\"});
+    EXPECT_EQ(common::FolderLevels("Laser\\Software", NoLeadBytes), (Levels{"Laser\\", "Laser\\Software\\"}));
+    // "\x95\x5C" is one GBK character: no level ends inside it.
+    EXPECT_EQ(common::FolderLevels("D:\\\x95\x5C\\a", GbkLeadByte), (Levels{"D:\\\x95\x5C\\", "D:\\\x95\x5C\\a\\"}));
+}
+
 TEST(PathText, FileTitleDropsFolderAndExtension) {
     EXPECT_EQ(common::FileTitleOf("C:\\Dist\\Setup.exe", NoLeadBytes), "Setup");
     EXPECT_EQ(common::FileTitleOf("C:\\Dist.v2\\Setup", NoLeadBytes), "Setup");

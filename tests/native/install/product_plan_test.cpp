@@ -56,6 +56,16 @@ TEST(ProductPlan, FollowsTheInstallationStepByStep) {
     EXPECT_EQ(Describe(PlanProductInstall(Inputs("C:\\"))), expected);
 }
 
+// A typed folder that does not exist yet is made level by level, as every installer does.
+TEST(ProductPlan, MakesEveryLevelOfTheInstallPathBelowItsRoot) {
+    const std::vector<std::string> steps = Describe(PlanProductInstall(Inputs("D:\\Laser\\Software")));
+    ASSERT_GE(steps.size(), 4u);
+    EXPECT_EQ(std::vector<std::string>(steps.begin(), steps.begin() + 4),
+              (std::vector<std::string>{"create folder D:\\Laser\\", "create folder D:\\Laser\\Software\\",
+                                        "create folder D:\\Laser\\Software\\BeamDraft\\",
+                                        "extract product into D:\\Laser\\Software\\BeamDraft\\ else say busy"}));
+}
+
 TEST(ProductPlan, ProductFolderFromTheInstallPath) {
     EXPECT_EQ(ProductFolderOf("D:\\Apps", common::NoLeadBytes), "D:\\Apps\\BeamDraft\\");
     EXPECT_EQ(ProductFolderOf("D:\\Apps\\", common::NoLeadBytes), "D:\\Apps\\BeamDraft\\");

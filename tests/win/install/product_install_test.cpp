@@ -176,6 +176,32 @@ TEST_F(ProductInstall, AnUnwritableProductFileStopsBeforeCleaningUpAndShortcuts)
     EXPECT_FALSE(Exists(desktop + "\\BeamDraft.lnk"));
 }
 
+// A typed folder two levels deep that does not exist is made; a level that
+// cannot be (a file holds its name) keeps the product-busy message, and the log
+// names that folder among the levels that are there.
+TEST_F(ProductInstall, MakesATypedFolderThatIsNotThereAndLogsOneThatCannotBeMade) {
+    request.path = target + "\\Laser\\Software";
+    Install();
+    EXPECT_TRUE(outcome.succeeded);
+    EXPECT_EQ(ReadBytes(target + "\\Laser\\Software\\BeamDraft\\VRXPrograms\\BeamDraft.exe"), "product");
+
+    std::vector<std::string> log;
+    seams.log = [&](const std::string& line) { log.push_back(line); };
+    WriteBytes(target + "\\file", "a file, not a folder");
+    request.path = target + "\\file\\Software";
+    Install();
+    EXPECT_FALSE(outcome.succeeded);
+    EXPECT_EQ(messages, std::vector<std::string>{"Can't copy files, error!"});
+    const std::string failed = "failed  create folder " + target + "\\file\\ (error 183";
+    EXPECT_TRUE(std::any_of(log.begin(), log.end(), [&](const std::string& line) {
+        return line.rfind(failed, 0) == 0;
+    })) << ::testing::PrintToString(log);
+    // The levels that are there already are no failure.
+    const std::string there = "ok      create folder " + target + "\\";
+    EXPECT_TRUE(std::any_of(log.begin(), log.end(), [&](const std::string& line) { return line == there; }))
+        << ::testing::PrintToString(log);
+}
+
 // The ctest fixture makes BeamDraft\VRXCfg\SoftCfg.ini of this folder a
 // link to /dev/full, where every write fails as on a full disk.
 TEST_F(ProductInstall, AWriteFaultEndsTheCommandNamingTheFile) {
