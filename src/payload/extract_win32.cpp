@@ -26,7 +26,7 @@ public:
     ArchiveReader(win::File& file, ReadingThread thread) : file_(file), thread_(thread) {}
     uint64_t Length() { return file_.Length(); }
     void ReadAt(uint64_t position, void* buffer, size_t size) {
-        if (thread_ == ReadingThread::Window) win::AnswerSentMessages();
+        if (thread_ == ReadingThread::Window) answerer_.AnswerWhenDue();
         file_.Seek(position);
         file_.ReadExact(buffer, size);
     }
@@ -34,6 +34,7 @@ public:
 private:
     win::File& file_;
     ReadingThread thread_;
+    win::SentMessageAnswerer answerer_;
 };
 
 std::optional<std::string> RealWindowsFolder() {
@@ -84,7 +85,7 @@ private:
         archive_.Seek(entry.DataOffset());
         for (uint32_t left = entry.DataSize(); left > 0;) {
             const uint32_t piece = std::min(left, kCopyBufferSize);
-            win::AnswerSentMessages();
+            answerer_.AnswerWhenDue();
             archive_.ReadExact(copyBuffer_, piece);
             out.Write(copyBuffer_, piece);
             left -= piece;
@@ -97,6 +98,7 @@ private:
     const std::string& windowsFolder_;
     win::File& archive_;
     char* copyBuffer_;
+    win::SentMessageAnswerer answerer_;
 };
 
 std::string ArchivePathOf(const ExtractSource& source) {
@@ -143,9 +145,10 @@ private:
         } catch (const win::FileError&) {}
         return 0;
     }
-    // Both halves take about as long, so this wait is short.
+    // Both halves take about as long, so this wait is short; a slowed disk
+    // can make it long, and it answers sent messages as every wait does.
     void Join() {
-        if (thread_) ::WaitForSingleObject(thread_.get(), INFINITE);
+        if (thread_) win::WaitAnsweringSentMessages(thread_.get(), INFINITE);
         thread_.reset();
     }
 
@@ -182,7 +185,10 @@ uint32_t SumInTwo(win::File& first, win::File& second, ByteRange range, char* bu
 IntegrityResult CheckPayloadIntegrity(const ExtractSource& source, const IntegrityBlock& block) {
     if (!block.Stored()) return {};
     win::File archive = OpenArchive(source);
-    if (!archive.IsOpen()) throw win::FileError("open", ArchivePathOf(source), ::GetLastError());
+    if (!archive.IsOpen()) {
+        const DWORD error = ::GetLastError();  // before the path is looked up, which may change it
+        throw win::FileError("open", ArchivePathOf(source), error);
+    }
     win::File secondHandle = OpenArchive(source);
     std::unique_ptr<char[]> buffer(new (std::nothrow) char[kCopyBufferSize]);
     if (!buffer) throw std::bad_alloc();

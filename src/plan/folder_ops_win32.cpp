@@ -23,7 +23,7 @@ DWORD ErrorUnless(BOOL done) { return done ? ERROR_SUCCESS : ::GetLastError(); }
 // Calls act(file name) for every file directly in the folder, hidden and
 // system files included; act returns the system's error code of that file.
 // A folder that does not exist lists nothing. The first error is returned.
-// Messages sent to the window meanwhile are answered before each file: a
+// Messages sent to the window meanwhile are answered between files: a
 // folder of many files must not make Windows take the program for hung.
 template <typename Action>
 DWORD ForEachFileIn(const std::string& folderBase, Action&& act) {
@@ -31,9 +31,10 @@ DWORD ForEachFileIn(const std::string& folderBase, Action&& act) {
     win::UniqueFind find(::FindFirstFileA(EveryEntryPattern(folderBase).c_str(), &found));
     if (!find) return ERROR_SUCCESS;
     DWORD firstError = ERROR_SUCCESS;
+    win::SentMessageAnswerer answerer;
     do {
         if (IsDotsEntry(found.cFileName) || (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) continue;
-        win::AnswerSentMessages();
+        answerer.AnswerWhenDue();
         const DWORD error = act(std::string(found.cFileName));
         if (firstError == ERROR_SUCCESS) firstError = error;
     } while (::FindNextFileA(find.get(), &found));

@@ -8,6 +8,13 @@ void AnswerSentMessages() {
     ::PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
 }
 
+void SentMessageAnswerer::AnswerWhenDue() {
+    const DWORD now = ::GetTickCount();
+    if (now - lastLook_ < kAnswerIntervalMs) return;
+    lastLook_ = now;
+    AnswerSentMessages();
+}
+
 bool WaitAnsweringSentMessages(HANDLE object, DWORD timeoutMs) {
     const DWORD objectCount = object != nullptr ? 1 : 0;
     const DWORD start = ::GetTickCount();
