@@ -80,9 +80,10 @@ void MainDialog::OnInstall() {
     const std::optional<plan::InstallType> type = plan::InstallTypeOfRow(SelectedRow(IDC_TYPE_LIST));
     if (!type) return;
     install::InstallSeams seams = seams_.install;
+    plan::Note(seams.log, plan::CommandLine(*type, Language()));
     if (seams.setupFolder.empty()) seams.setupFolder = SetupFolderOf(win::OwnExecutablePath(), win::AnsiLeadByte);
     const win::MessageSink show = seams_.showMessage ? seams_.showMessage : win::MessageBoxesOver(Handle());
-    if (!PayloadIntact(seams.extractSource, show)) return;
+    if (!PayloadIntact(seams.extractSource, show, seams.log)) return;
     install::RunInstallCommand(Handle(), *type, Language(), productName_, seams, show);
 }
 
@@ -90,13 +91,14 @@ void MainDialog::OnUsbDriver() {
     const win::MessageSink show =
         seams_.driver.showMessage ? seams_.driver.showMessage : win::MessageBoxesOver(Handle());
     const texts::MessageSet& messages = texts::MessageSetFor(Language());
+    plan::Note(seams_.driver.log, plan::DriverCommandLine(Language()));
     win::InstallationGuard guard(Handle(), messages.installationRunning, seams_.driver.log);
     if (!guard.Held()) {
-        plan::Note(seams_.driver.log, "stopped: another Setup is running");
+        plan::Note(seams_.driver.log, plan::OutcomeLine({false, messages.anotherSetupRunning}, {}));
         show(messages.anotherSetupRunning);
         return;
     }
-    if (!PayloadIntact(seams_.driver.extractSource, show)) return;
+    if (!PayloadIntact(seams_.driver.extractSource, show, seams_.driver.log)) return;
     driver::RunDriverCommand(Handle(), Language(), seams_.driver);
 }
 
@@ -104,11 +106,12 @@ void MainDialog::OnUsbDriver() {
 // cannot name its own folder reads neither its archive nor the supplied
 // folders, and a damaged download would install damaged files or fail with a
 // misleading message.
-bool MainDialog::PayloadIntact(const payload::ExtractSource& source, const win::MessageSink& show) const {
+bool MainDialog::PayloadIntact(const payload::ExtractSource& source, const win::MessageSink& show,
+                               const plan::LogSink& log) const {
     const texts::MessageSet& messages = texts::MessageSetFor(Language());
-    const plan::LogSink& log = seams_.install.log;
     if (!win::OwnExecutablePathHeldInAnsi()) {
         plan::Note(log, "stopped: the code page cannot hold the setup folder's path");
+        plan::Note(log, plan::OutcomeLine({false, messages.setupFolderUnheld}, {}));
         show(messages.setupFolderUnheld);
         return false;
     }
@@ -119,6 +122,7 @@ bool MainDialog::PayloadIntact(const payload::ExtractSource& source, const win::
     }
     if (integrity.status != payload::IntegrityStatus::Damaged) return true;
     plan::Note(log, "stopped: the setup is damaged: " + integrity.reason);
+    plan::Note(log, plan::OutcomeLine({false, messages.setupDamaged}, {}));
     show(messages.setupDamaged);
     return false;
 }

@@ -49,7 +49,8 @@ private:
     void OnLanguageChanged();
     void OnInstall();
     void OnUsbDriver();
-    bool PayloadIntact(const payload::ExtractSource& source, const win::MessageSink& show) const;
+    bool PayloadIntact(const payload::ExtractSource& source, const win::MessageSink& show,
+                       const plan::LogSink& log) const;
     bool OnSysCommand(WPARAM command);
     bool PaintMinimised();
 

@@ -1,7 +1,5 @@
 #include "driver/driver_command_win32.h"
 
-#include <string>
-
 #include "texts/driver_texts.h"
 #include "ui/progress_dialog_win32.h"
 #include "ui/window_placement_win32.h"
@@ -15,7 +13,6 @@ void RunDriverCommand(HWND mainWindow, texts::LanguageIndex language, const Driv
     ui::ProgressDialog progress(mainWindow);
     progress.caption = texts::DriverCaptionFor(language);
     progress.centre = centre;
-    plan::Note(seams.log, "install the USB driver, language row " + std::to_string(language.row));
     RunDriverInstall(progress, seams);
 }
 

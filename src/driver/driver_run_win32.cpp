@@ -21,9 +21,16 @@ void RunDriverInstall(ui::ProgressDialog& window, const DriverSeams& seams) {
         executor.say = seams.showMessage ? seams.showMessage : win::MessageBoxesOver(owner);
         executor.waitTurn = seams.pause ? seams.pause : [pacing] { SpinProgressPause(pacing); };
         executor.log = seams.log;
-        const plan::InstallOutcome outcome = plan::ApplyPlan(plan, executor, &window);
+        plan::InstallOutcome outcome;
+        try {
+            outcome = plan::ApplyPlan(plan, executor, &window);
+        } catch (const win::FileError& error) {
+            plan::Note(seams.log, plan::FileErrorOutcomeLine(error));  // the main window shows it
+            throw;
+        }
         plan::Note(seams.log, plan::OutcomeLine(outcome, {}));
-        if (!outcome.succeeded && !outcome.message.empty()) executor.say(outcome.message);
+        const std::string message = plan::MessageAtTheEnd(outcome, {});
+        if (!message.empty()) executor.say(message);
     });
     window.Run();
 }

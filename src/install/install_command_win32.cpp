@@ -52,10 +52,16 @@ InstallOutcome InstallerFor(const InstallRequest& request, const std::string& pr
 }  // namespace
 
 InstallOutcome RunInstaller(const InstallRequest& request, const std::string& productName, const InstallSeams& seams) {
-    plan::Note(seams.log, plan::RequestLine(request, plan::LogText(request.path)));
-    InstallOutcome outcome = InstallerFor(request, productName, seams);
-    plan::Note(seams.log, plan::OutcomeLine(outcome, texts::SuccessMessageFor(request.language)));
-    return outcome;
+    plan::Note(seams.log,
+               plan::RequestLine(request, request.pathHeld ? plan::LogText(request.path) : request.typedPath));
+    try {
+        InstallOutcome outcome = InstallerFor(request, productName, seams);
+        plan::Note(seams.log, plan::OutcomeLine(outcome, texts::SuccessMessageFor(request.language)));
+        return outcome;
+    } catch (const win::FileError& error) {
+        plan::Note(seams.log, plan::FileErrorOutcomeLine(error));  // the command's window shows it
+        throw;
+    }
 }
 
 namespace {
@@ -84,17 +90,14 @@ void RunInstallCommand(HWND mainWindow, InstallType type, texts::LanguageIndex l
     {
         win::InstallationGuard guard(mainWindow, messages.installationRunning, seams.log);
         if (!guard.Held()) {
-            plan::Note(seams.log, "stopped: another Setup is running");
+            plan::Note(seams.log, plan::OutcomeLine({false, messages.anotherSetupRunning}, {}));
             show(messages.anotherSetupRunning);
             return;
         }
         outcome = RunInBusyWindow(mainWindow, request, productName, seams);
     }
-    if (outcome.succeeded) {
-        show(texts::SuccessMessageFor(request.language));
-    } else if (!outcome.message.empty()) {
-        show(outcome.message);
-    }
+    const std::string message = plan::MessageAtTheEnd(outcome, texts::SuccessMessageFor(request.language));
+    if (!message.empty()) show(message);
 }
 
 }  // namespace install

@@ -80,8 +80,10 @@ void InstallPathDialog::OnAutoClicked() {
 }
 
 void InstallPathDialog::OnOk() {
-    const std::optional<std::string> path = win::ToAnsiExact(WideText(Item(IDC_INSTALL_PATH)));
+    const std::wstring typed = WideText(Item(IDC_INSTALL_PATH));
+    const std::optional<std::string> path = win::ToAnsiExact(typed);
     request_.path = path.value_or(std::string());
+    request_.typedPath = win::ToUtf8(typed);
     request_.pathHeld = path.has_value();
     request_.versionIndex = static_cast<int>(::SendMessageW(Item(IDC_VERSION_LIST), CB_GETCURSEL, 0, 0));
     request_.findHost = AutoChecked();

@@ -19,4 +19,9 @@ std::optional<InstallOutcome> PathRefusal(const InstallRequest& request) {
     return InstallOutcome{false, texts::MessageSetFor(request.language).pathError};
 }
 
+std::string MessageAtTheEnd(const InstallOutcome& outcome, const std::string& successMessage) {
+    if (outcome.succeeded) return successMessage;
+    return outcome.said ? std::string() : outcome.message;
+}
+
 }  // namespace plan

@@ -18,6 +18,7 @@ struct InstallRequest {
     InstallType type = InstallType::Product;
     texts::LanguageIndex language;
     std::string path;       // as typed or browsed in the path dialog
+    std::string typedPath;  // the same in UTF-8, also when the code page cannot hold it
     bool pathHeld = true;   // false when the ANSI code page lacks some of its characters
     bool findHost = false;  // the Auto box: look the host up in the registry
     int versionIndex = -1;  // row of the path dialog's version list
@@ -26,7 +27,13 @@ struct InstallRequest {
 struct InstallOutcome {
     bool succeeded = false;
     std::string message;  // what ended an installation that did not succeed; empty when nothing was said
+    bool said = false;    // the message was shown while the installation ran
 };
+
+// The one message the command shows when the installation has ended: the
+// success text, the message that ended it, or nothing (empty). The log's
+// outcome line names the same.
+std::string MessageAtTheEnd(const InstallOutcome& outcome, const std::string& successMessage);
 
 // The outcome of a request whose path cannot be used (the path error); nothing
 // when it can. With the Auto box checked the path is not used.

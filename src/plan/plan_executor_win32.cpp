@@ -2,7 +2,9 @@
 
 #include <windows.h>
 
+#include <optional>
 #include <utility>
+#include <vector>
 
 #include "plan/folder_ops_win32.h"
 #include "plan/process_win32.h"
@@ -68,37 +70,57 @@ public:
     Executor(const ExecutorSeams& seams, PlanObserver* observer) : seams_(seams), observer_(observer) {}
 
     InstallOutcome Apply(const Plan& plan) {
+        const std::vector<Step>& steps = plan.Steps();
         InstallOutcome outcome;
-        bool skipNext = false;
-        for (const Step& step : plan.Steps()) {
-            if (std::exchange(skipNext, false)) {
-                Report(step, {StepStatus::Skipped, 0});
-                continue;
-            }
+        for (size_t i = 0; i < steps.size(); ++i) {
+            std::optional<InstallOutcome> stopped;
             try {
-                switch (step.kind) {
-                case StepKind::ExtractProduct:
-                case StepKind::ExtractDriver:
-                    if (!Extract(step)) return {false, step.message};
-                    break;
-                case StepKind::ShowMessageAndStop: Report(step, {}); return {false, step.message};
-                case StepKind::SetResult:
-                    outcome.succeeded = true;
-                    Report(step, {});
-                    break;
-                case StepKind::StartAndWait: skipNext = !StartAndWait(step); break;
-                case StepKind::StartProgram: Start(step); break;
-                default: Report(step, ApplyUnchecked(step));
-                }
+                stopped = ApplyStep(steps[i], outcome);
             } catch (const win::FileError& error) {
-                Note(seams_.log, StepLogLine(step, {StepStatus::Failed, error.code()}) + ": " + LogText(error.path()));
+                Note(seams_.log,
+                     StepLogLine(steps[i], {StepStatus::Failed, error.code()}) + ": " + LogText(error.path()));
+                NoteNotReached(steps, i + 1);
                 throw;
             }
+            if (stopped) {
+                NoteNotReached(steps, i + 1);
+                return *stopped;
+            }
         }
+        // A program that did not start was said at once; the run went on, but did not succeed.
+        if (failedStart_) outcome = {false, *failedStart_, true};
         return outcome;
     }
 
 private:
+    // The outcome when the step ends the plan.
+    std::optional<InstallOutcome> ApplyStep(const Step& step, InstallOutcome& outcome) {
+        if (std::exchange(skipNext_, false)) {
+            Report(step, {StepStatus::Skipped, 0});
+            return std::nullopt;
+        }
+        switch (step.kind) {
+        case StepKind::ExtractProduct:
+        case StepKind::ExtractDriver:
+            if (!Extract(step)) return InstallOutcome{false, step.message};
+            break;
+        case StepKind::ShowMessageAndStop: Report(step, {}); return InstallOutcome{false, step.message};
+        case StepKind::SetResult:
+            outcome.succeeded = true;
+            Report(step, {});
+            break;
+        case StepKind::StartAndWait: skipNext_ = !StartAndWait(step); break;
+        case StepKind::StartProgram: Start(step); break;
+        default: Report(step, ApplyUnchecked(step));
+        }
+        return std::nullopt;
+    }
+
+    // Steps after the one that ended the plan: the log lists them, the observer does not see them.
+    void NoteNotReached(const std::vector<Step>& steps, size_t first) const {
+        for (size_t i = first; i < steps.size(); ++i) Note(seams_.log, StepLogLine(steps[i], {StepStatus::Skipped, 0}));
+    }
+
     void Report(const Step& step, const StepResult& result) const {
         if (observer_) observer_->StepApplied(step, result);
         Note(seams_.log, StepLogLine(step, result));
@@ -131,7 +153,7 @@ private:
         if (observer_) observer_->WaitMoved(position);
     }
 
-    bool StartAndWait(const Step& step) const {
+    bool StartAndWait(const Step& step) {
         const win::UniqueHandle program = StartProgram(step.path);
         if (!program) return Failed(step);
         WaitMovingTheBar(program.get(), step.count);
@@ -139,7 +161,7 @@ private:
         return true;
     }
 
-    void Start(const Step& step) const {
+    void Start(const Step& step) {
         if (StartProgram(step.path)) {
             Report(step, {});
         } else {
@@ -147,14 +169,17 @@ private:
         }
     }
 
-    bool Failed(const Step& step) const {
+    bool Failed(const Step& step) {
         Report(step, FromSystem(false));
         Say(step.message);
+        if (!failedStart_) failedStart_ = step.message;
         return false;
     }
 
     const ExecutorSeams& seams_;
     PlanObserver* observer_;
+    bool skipNext_ = false;
+    std::optional<std::string> failedStart_;  // the message said when a program did not start
 };
 
 }  // namespace

@@ -31,7 +31,15 @@ std::string ErrorCode(std::uint32_t code) {
     return text;
 }
 
-std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+// One line per entry: a message's line breaks become blanks.
+std::string Quoted(const std::string& text) {
+    std::string line = "\"";
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+        line += text[i] == '\r' || text[i] == '\n' ? ' ' : text[i];
+    }
+    return line + "\"";
+}
 
 }  // namespace
 
@@ -39,6 +47,14 @@ std::string RequestLine(const InstallRequest& request, const std::string& utf8Pa
     return std::string("install ") + TypeName(request.type) + ", language row " + std::to_string(request.language.row) +
            ", path " + Quoted(utf8Path) + (request.pathHeld ? "" : " (not held by the code page)") + ", auto " +
            (request.findHost ? "yes" : "no") + ", version row " + std::to_string(request.versionIndex);
+}
+
+std::string CommandLine(InstallType type, texts::LanguageIndex language) {
+    return std::string("command: install ") + TypeName(type) + ", language row " + std::to_string(language.row);
+}
+
+std::string DriverCommandLine(texts::LanguageIndex language) {
+    return "command: install the USB driver, language row " + std::to_string(language.row);
 }
 
 std::string StepLine(const std::string& description, const StepResult& result, const std::string& systemText) {
@@ -51,8 +67,8 @@ std::string StepLine(const std::string& description, const StepResult& result, c
 
 std::string OutcomeLine(const InstallOutcome& outcome, const std::string& successMessage) {
     const std::string& said = outcome.succeeded ? successMessage : outcome.message;
-    return std::string("outcome: ") + (outcome.succeeded ? "succeeded" : "stopped") + ", says " +
-           (said.empty() ? std::string("nothing") : Quoted(said));
+    const char* ending = outcome.succeeded ? "succeeded" : outcome.said ? "failed" : "stopped";
+    return std::string("outcome: ") + ending + ", says " + (said.empty() ? std::string("nothing") : Quoted(said));
 }
 
 }  // namespace plan

@@ -112,6 +112,10 @@ LogSink RunLogFile::Sink() {
 
 std::string LogText(const std::string& ansi) { return win::ToUtf8(win::FromAnsi(ansi)); }
 
+std::string FileErrorOutcomeLine(const win::FileError& error) {
+    return OutcomeLine({false, win::ToUtf8(win::FileErrorText(error))}, {});
+}
+
 std::string StepLogLine(const Step& step, const StepResult& result) {
     Step shown = step;  // its message is UTF-8 already
     for (std::string* field :

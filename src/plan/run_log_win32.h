@@ -7,6 +7,7 @@
 
 #include "plan/plan.h"
 #include "plan/run_log.h"
+#include "win/file_win32.h"
 #include "win/unique_resource_win32.h"
 
 namespace plan {
@@ -37,5 +38,8 @@ std::vector<std::string> RunStartLines();
 
 // An ANSI path as the log shows it.
 std::string LogText(const std::string& ansi);
+
+// A file error ended the command: the outcome with the message the program shows for it.
+std::string FileErrorOutcomeLine(const win::FileError& error);
 
 }  // namespace plan

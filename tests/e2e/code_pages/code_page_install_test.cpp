@@ -54,25 +54,6 @@ void RemoveShortcuts() {
     for (const std::wstring& link : Shortcuts()) ::DeleteFileW(link.c_str());
 }
 
-// The newest run log in the temporary folder, as its UTF-8 text.
-std::string NewestLog() {
-    wchar_t temp[MAX_PATH + 1] = {};
-    const std::wstring folder(temp, ::GetTempPathW(MAX_PATH + 1, temp));
-    WIN32_FIND_DATAW entry;
-    HANDLE find = ::FindFirstFileW((folder + L"BeamDraft Setup *.log").c_str(), &entry);
-    if (find == INVALID_HANDLE_VALUE) return {};
-    std::wstring newest;
-    FILETIME newestTime{};
-    do {
-        if (newest.empty() || ::CompareFileTime(&entry.ftLastWriteTime, &newestTime) > 0) {
-            newest = entry.cFileName;
-            newestTime = entry.ftLastWriteTime;
-        }
-    } while (::FindNextFileW(find, &entry));
-    ::FindClose(find);
-    return testing_support::ReadBytes(win::ToAnsi(folder + newest)).value_or(std::string());
-}
-
 void InstallProduct(const CodePageCase& c) {
     ASSERT_EQ(::GetACP(), c.codePage) << "run under WINE_CODE_PAGE=" << c.codePage;
     testing_support::TempFolder scratch;
@@ -112,7 +93,7 @@ void InstallProduct(const CodePageCase& c) {
     }
     RemoveShortcuts();
 
-    const std::string log = NewestLog();
+    const std::string log = e2e::NewestRunLog();
     EXPECT_NE(log.find("setup folder: " + Narrow(setupFolder.substr(0, setupFolder.size() - 1))), std::string::npos)
         << log;
     EXPECT_NE(log.find("path \"" + Narrow(target) + "\""), std::string::npos) << log;

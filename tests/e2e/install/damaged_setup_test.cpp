@@ -58,6 +58,16 @@ TEST(DamagedSetup, InstallAndTheUsbDriverSayTheSetupIsDamagedAndOpenNothingElse)
     ExpectOnlyMessages(run.Process(), main,
                        {{0, IDC_INSTALL, "安装程序已损坏,请重新下载!"},
                         {2, IDC_USB_DRIVER, "The Setup is damaged, please download it again!"}});
+    // The log names each command before its refusal, and the message it showed.
+    const std::string log = e2e::NewestRunLog();
+    const size_t install = log.find("command: install Product, language row 0");
+    const size_t installRefused = log.find("outcome: stopped, says \"安装程序已损坏,请重新下载!\"");
+    const size_t driver = log.find("command: install the USB driver, language row 2");
+    const size_t driverRefused = log.find("outcome: stopped, says \"The Setup is damaged, please download it again!\"");
+    EXPECT_LT(install, installRefused) << log;
+    EXPECT_LT(installRefused, driver) << log;
+    EXPECT_LT(driver, driverRefused) << log;
+    EXPECT_NE(driverRefused, std::string::npos) << log;
 }
 
 // Hangul and Devanagari lie outside the Simplified Chinese code page. The

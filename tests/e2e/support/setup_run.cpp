@@ -12,6 +12,29 @@ using guidriver::DriverError;
 using guidriver::Narrow;
 using guidriver::Widen;
 
+std::string NewestRunLog() {
+    wchar_t temp[MAX_PATH + 1] = {};
+    const std::wstring folder(temp, ::GetTempPathW(MAX_PATH + 1, temp));
+    WIN32_FIND_DATAW entry;
+    win::UniqueFind find(::FindFirstFileW((folder + L"BeamDraft Setup *.log").c_str(), &entry));
+    if (!find) return {};
+    std::wstring newest;
+    FILETIME newestTime{};
+    do {
+        if (newest.empty() || ::CompareFileTime(&entry.ftLastWriteTime, &newestTime) > 0) {
+            newest = entry.cFileName;
+            newestTime = entry.ftLastWriteTime;
+        }
+    } while (::FindNextFileW(find.get(), &entry));
+    win::UniqueFile file(::CreateFileW((folder + newest).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                       nullptr, OPEN_EXISTING, 0, nullptr));
+    std::string text;
+    char buffer[4096];
+    DWORD got = 0;
+    while (file && ::ReadFile(file.get(), buffer, sizeof buffer, &got, nullptr) && got > 0) text.append(buffer, got);
+    return text;
+}
+
 void CopyTree(const std::wstring& from, const std::wstring& to) {
     WIN32_FIND_DATAW entry;
     win::UniqueFind find(::FindFirstFileW((from + L"*").c_str(), &entry));

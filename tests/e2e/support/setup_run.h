@@ -12,6 +12,9 @@ namespace e2e {
 
 using testing_support::WindowsPathOf;
 
+// The UTF-8 text of the newest run log in the temporary folder; empty when there is none.
+std::string NewestRunLog();
+
 // Copies folder `from` with everything below it into the existing folder `to`
 // (both end in a backslash).
 void CopyTree(const std::wstring& from, const std::wstring& to);

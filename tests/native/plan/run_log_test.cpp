@@ -30,6 +30,16 @@ TEST(RunLog, TheRequestEveryKindOfStepResultAndBothOutcomesReadAsSupportNeedsThe
     EXPECT_EQ(OutcomeLine({false, "Can't find AutoCAD!"}, "Install OK!"),
               "outcome: stopped, says \"Can't find AutoCAD!\"");
     EXPECT_EQ(OutcomeLine({false, ""}, "Install OK!"), "outcome: stopped, says nothing");
+    EXPECT_EQ(OutcomeLine({false, "error!", true}, ""), "outcome: failed, says \"error!\"");
+}
+
+// The log's outcome and the message at the end come from one outcome: a
+// message said while the run went on is not said again.
+TEST(MessageAtTheEnd, IsTheSuccessTheStopOrNothingAlreadySaid) {
+    EXPECT_EQ(MessageAtTheEnd({true, ""}, "Install OK!"), "Install OK!");
+    EXPECT_EQ(MessageAtTheEnd({false, "Can't find AutoCAD!"}, "Install OK!"), "Can't find AutoCAD!");
+    EXPECT_EQ(MessageAtTheEnd({false, "error!", true}, ""), "");
+    EXPECT_EQ(MessageAtTheEnd({false, ""}, "Install OK!"), "");
 }
 
 }  // namespace

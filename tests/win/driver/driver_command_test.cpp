@@ -111,11 +111,14 @@ TEST_F(DriverCommand, TheLogTellsTheLanguageTheSystemFolderTheFailedExtractionAn
     ::SendMessageW(main.Item(IDC_LANGUAGE_LIST), CB_SETCURSEL, 2, 0);
     ::SendMessageW(main.Handle(), WM_COMMAND, MAKEWPARAM(IDC_USB_DRIVER, BN_CLICKED),
                    reinterpret_cast<LPARAM>(main.Item(IDC_USB_DRIVER)));
-    ASSERT_EQ(log.size(), 4u) << ::testing::PrintToString(log);
-    EXPECT_EQ(log[0], "install the USB driver, language row 2");
+    ASSERT_GE(log.size(), 5u) << ::testing::PrintToString(log);
+    EXPECT_EQ(log[0], "command: install the USB driver, language row 2");
     EXPECT_EQ(log[1], "system folder: " + systemFolder);
     EXPECT_EQ(log[2].rfind("failed  extract driver into " + systemFolder, 0), 0u) << log[2];
-    EXPECT_EQ(log[3], "outcome: stopped, says \"error!\"");
+    // Every step after the extraction, never reached, is listed as skipped.
+    for (size_t i = 3; i + 1 < log.size(); ++i) EXPECT_EQ(log[i].rfind("skipped ", 0), 0u) << log[i];
+    EXPECT_EQ(log[log.size() - 2], "skipped set result");
+    EXPECT_EQ(log.back(), "outcome: stopped, says \"error!\"");
 }
 
 TEST(DriverPacing, ThePauseAnswersAMessageSentMeanwhile) {

@@ -209,6 +209,8 @@ TEST_F(ProductInstall, AWriteFaultEndsTheCommandNamingTheFile) {
     std::string folder = WRITE_FAULT_FOLDER;
     for (char& c : folder) c = c == '/' ? '\\' : c;
     request.path = folder;
+    std::vector<std::string> log;
+    seams.log = [&](const std::string& line) { log.push_back(line); };
 
     RecordingDialog window([this] { Install(); });
     ASSERT_NE(window.CreateModeless(), nullptr);
@@ -217,6 +219,12 @@ TEST_F(ProductInstall, AWriteFaultEndsTheCommandNamingTheFile) {
     const std::string named = folder + "\\BeamDraft\\VRXCfg\\SoftCfg.ini\r\n";
     EXPECT_EQ(window.fileErrors[0].rfind(named, 0), 0u) << window.fileErrors[0];
     EXPECT_GT(window.fileErrors[0].size(), named.size()) << "the system's reason follows the file";
+    // The log ends with what the window showed, on one line, and the steps never reached.
+    std::string shown = window.fileErrors[0];
+    shown.replace(shown.find("\r\n"), 2, " ");
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.back(), "outcome: stopped, says \"" + shown + "\"");
+    EXPECT_NE(std::find(log.begin(), log.end(), "skipped set result"), log.end()) << ::testing::PrintToString(log);
     EXPECT_TRUE(messages.empty());
     EXPECT_FALSE(outcome.succeeded);
     EXPECT_TRUE(::IsWindow(window.Handle()));

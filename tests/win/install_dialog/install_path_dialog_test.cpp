@@ -160,6 +160,7 @@ TEST(InstallPathDialog, APathWithCharactersTheCodePageLacksIsMarkedNotHeld) {
         dialog.TypeWide(path);
         dialog.PressOk();
         EXPECT_FALSE(dialog.Request().pathHeld) << ::GetACP();
+        EXPECT_EQ(dialog.Request().typedPath, win::ToUtf8(path)) << "the log names it as typed";
     }
 }
 

@@ -42,12 +42,14 @@ protected:
         ExecutorSeams seams;
         seams.say = [this](const std::string& text) { said.push_back(text); };
         seams.waitTurn = [this] { ++turns; };
+        seams.log = [this](const std::string& line) { log.push_back(line); };
         return ApplyPlan(plan, seams, &recorder);
     }
 
     testing_support::TempFolder scratch;
     Recorder recorder;
     std::vector<std::string> said;
+    std::vector<std::string> log;
     int turns = 0;
 };
 
@@ -88,7 +90,11 @@ TEST_F(Executor, AProgramThatDoesNotStartSaysSoAndTheNextStepIsSkipped) {
     plan.SetResult();
     const InstallOutcome outcome = Apply(plan);
 
-    EXPECT_TRUE(outcome.succeeded) << "a start that fails does not stop the plan";
+    // A start that fails does not stop the plan, but the run did not succeed:
+    // the first message, already said, is its outcome.
+    EXPECT_FALSE(outcome.succeeded);
+    EXPECT_EQ(outcome.message, "error!");
+    EXPECT_TRUE(outcome.said);
     EXPECT_EQ(said, (std::vector<std::string>{"error!", "error too"}));
     ASSERT_EQ(recorder.steps.size(), 4u);
     EXPECT_EQ(recorder.steps[0].status, StepStatus::Failed);
@@ -114,6 +120,9 @@ TEST_F(Executor, AMessageStepStopsThePlanWithItsMessageAfterReportingIt) {
     ASSERT_EQ(recorder.steps.size(), 1u);
     EXPECT_EQ(recorder.steps[0].kind, StepKind::ShowMessageAndStop);
     EXPECT_TRUE(said.empty()) << "the command says the outcome's message";
+    // The log lists the steps never reached.
+    EXPECT_EQ(log, (std::vector<std::string>{"ok      say path error and stop",
+                                             "skipped create folder " + scratch / "never\\", "skipped set result"}));
 }
 
 TEST_F(Executor, AFailedExtractionStopsThePlanAndIsReportedFailed) {
