@@ -9,8 +9,8 @@ namespace common {
 
 using LeadByteTest = bool (*)(unsigned char);
 
-bool NoLeadBytes(unsigned char);  // single-byte code pages
-bool GbkLeadByte(unsigned char);  // code page 936
+bool NoLeadBytes(unsigned char);   // single-byte code pages
+bool GbkLeadByte(unsigned char);   // code page 936
 bool Big5LeadByte(unsigned char);  // code page 950
 // UTF-8 (code page 65001) has no lead bytes in this sense: no byte of a
 // character after its first is below 0x80, so NoLeadBytes scans it right.

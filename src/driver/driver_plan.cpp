@@ -23,12 +23,13 @@ std::string DriverRootOf(const std::string& systemFolder, common::LeadByteTest i
     return common::WithBackslash(systemFolder, isLeadByte);
 }
 
-plan::Plan PlanDriverRun(const DriverRunFacts& facts, unsigned barSteps, common::LeadByteTest isLeadByte) {
-    if (!facts.systemFolder) return plan::StopWith(texts::kDriverErrorMessage);
-    const std::string root = DriverRootOf(*facts.systemFolder, isLeadByte);
+plan::Plan PlanDriverRun(const std::optional<std::string>& systemFolder, unsigned barSteps,
+                         common::LeadByteTest isLeadByte) {
+    if (!systemFolder) return plan::StopWith(texts::kDriverErrorMessage);
+    const std::string root = DriverRootOf(*systemFolder, isLeadByte);
     plan::Plan plan;
     plan.ExtractDriver(root, texts::kDriverErrorMessage);
-    plan.Append(PlanDriverStaging(root + kStagingSourceFolder, facts.staging));
+    plan.StageDriver(root + kStagingSourceFolder);
     plan.StartAndWait(root + kSerialInstaller, barSteps, texts::kDriverErrorMessage);
     plan.StartProgram(root + kUsbInstaller, texts::kDriverErrorMessage);
     plan.Pause(kPauseBeforeCleanupMs);

@@ -12,20 +12,17 @@
 
 namespace driver {
 
-// What the run reads from the system before it starts.
-struct DriverRunFacts {
-    std::optional<std::string> systemFolder;  // no backslash at its end; nothing when it cannot be read
-    StagingFacts staging;                     // only with a system folder
-};
-
 // The system folder with a backslash: both driver folders go directly below it.
 std::string DriverRootOf(const std::string& systemFolder, common::LeadByteTest isLeadByte);
 
-// Without a system folder the plan only says the error. The serial-port
-// installer is waited for while the bar moves in barSteps steps. An installer
-// that does not start says the error; after the serial-port one the USB
-// installer is not started. The sources go whatever the installers did; the
-// co-installer images and the USB driver package stay.
-plan::Plan PlanDriverRun(const DriverRunFacts& facts, unsigned barSteps, common::LeadByteTest isLeadByte);
+// The system folder has no backslash at its end; without one the plan only
+// says the error. The staging is planned when the run reaches it, from the
+// system's facts read then (PlanDriverStaging). The serial-port installer is
+// waited for while the bar moves in barSteps steps. An installer that does not
+// start says the error; after the serial-port one the USB installer is not
+// started. The sources go whatever the installers did; the co-installer images
+// and the USB driver package stay.
+plan::Plan PlanDriverRun(const std::optional<std::string>& systemFolder, unsigned barSteps,
+                         common::LeadByteTest isLeadByte);
 
 }  // namespace driver

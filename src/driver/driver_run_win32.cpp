@@ -11,13 +11,15 @@ namespace driver {
 
 void RunDriverInstall(ui::ProgressDialog& window, const DriverSeams& seams) {
     const ProgressPacing pacing;
-    const DriverRunFacts facts = ReadDriverRunFacts(seams.system);
-    plan::Note(seams.log,
-               "system folder: " + (facts.systemFolder ? plan::LogText(*facts.systemFolder) : std::string("unknown")));
-    const plan::Plan plan = PlanDriverRun(facts, pacing.stepCount, win::AnsiLeadByte);
+    const std::optional<std::string> systemFolder = ReadSystemFolder(seams.system);
+    plan::Note(seams.log, "system folder: " + (systemFolder ? plan::LogText(*systemFolder) : std::string("unknown")));
+    const plan::Plan plan = PlanDriverRun(systemFolder, pacing.stepCount, win::AnsiLeadByte);
     window.SetTask([&](HWND owner) {
         plan::ExecutorSeams executor;
         executor.extractSource = seams.extractSource;
+        executor.planStaging = [&](const std::string& sourceFolder) {
+            return PlanDriverStaging(sourceFolder, ReadStagingFacts(seams.system, *systemFolder));
+        };
         executor.say = seams.showMessage ? seams.showMessage : win::MessageBoxesOver(owner);
         executor.waitTurn = seams.pause ? seams.pause : [pacing] { SpinProgressPause(pacing); };
         executor.log = seams.log;

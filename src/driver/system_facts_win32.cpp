@@ -66,20 +66,19 @@ std::optional<std::string> FindModemStoreFolderInFile(const std::string& logPath
     return log ? FindModemStoreFolder(*log) : std::nullopt;
 }
 
-DriverRunFacts ReadDriverRunFacts(const SystemSeams& seams) {
+std::optional<std::string> ReadSystemFolder(const SystemSeams& seams) { return WithDefaults(seams).systemFolder(); }
+
+StagingFacts ReadStagingFacts(const SystemSeams& seams, const std::string& systemFolder) {
     const SystemSeams system = WithDefaults(seams);
-    DriverRunFacts facts;
-    facts.systemFolder = system.systemFolder();
-    if (!facts.systemFolder) return facts;
-    StagingFacts& staging = facts.staging;
-    staging.windowsBase = WindowsBaseOf(*facts.systemFolder, win::AnsiLeadByte);
+    StagingFacts staging;
+    staging.windowsBase = WindowsBaseOf(systemFolder, win::AnsiLeadByte);
     staging.version = system.windowsVersion();
     staging.is64Bit = system.is64Bit();
     staging.systemFolderRedirected = system.systemFolderRedirected();
     if (NeedsModemStoreFolder(staging.version)) {
         staging.modemStoreFolder = FindModemStoreFolderInFile(SetupLogPathOf(staging.windowsBase));
     }
-    return facts;
+    return staging;
 }
 
 }  // namespace driver

@@ -1,5 +1,5 @@
 #pragma once
-// What the driver run reads from the system before it plans.
+// What the driver run reads from the system.
 #include <functional>
 #include <optional>
 #include <string>
@@ -19,9 +19,12 @@ struct SystemSeams {
 
 SystemSeams WithDefaults(SystemSeams seams);
 
-// The system folder and, with one, the staging facts; the setup log is read
-// for the modem store folder only where the staging needs it.
-DriverRunFacts ReadDriverRunFacts(const SystemSeams& seams);
+// The system folder, without a backslash at its end; nothing when it cannot be read.
+std::optional<std::string> ReadSystemFolder(const SystemSeams& seams);
+
+// What the staging needs, read when the driver files are there; the setup log
+// is read, once, for the modem store folder only where the staging needs it.
+StagingFacts ReadStagingFacts(const SystemSeams& seams, const std::string& systemFolder);
 
 // The modem INF package's store folder named in the setup log at logPath;
 // nothing when the log is missing, unreadable, too large for one buffer or

@@ -62,6 +62,8 @@ void Plan::StartAndWait(const std::string& program, unsigned barSteps, const std
     step.message = failureMessage;
 }
 
+void Plan::StageDriver(const std::string& sourceFolder) { Add(StepKind::StageDriver, sourceFolder); }
+
 void Plan::StartProgram(const std::string& program, const std::string& failureMessage) {
     Add(StepKind::StartProgram, program).message = failureMessage;
 }
@@ -100,6 +102,7 @@ std::string Describe(const Step& step) {
     case StepKind::StartAndWait:
         return "start " + step.path + " and wait, the bar in " + std::to_string(step.count) + " steps, else say " +
                step.message + " and skip the next step";
+    case StepKind::StageDriver: return "stage the driver files of " + step.path + " as the system is then";
     case StepKind::StartProgram: return "start " + step.path + " else say " + step.message;
     case StepKind::Pause: return "pause " + std::to_string(step.count) + " ms";
     case StepKind::ShowMessageAndStop: return "say " + step.message + " and stop";

@@ -21,6 +21,7 @@ enum class StepKind {
     RemoveFile,          // path
     WriteProfileKey,     // section/key = value in the profile file path
     CreateShortcut,      // link path to target source, with description and icon (none when empty)
+    StageDriver,         // the steps ExecutorSeams::planStaging gives for source folder path, planned when reached
     StartAndWait,        // program path, waited for in waitSteps bar steps; on failure say message, skip the next step
     StartProgram,        // program path, not waited for; on failure say message
     Pause,               // milliseconds, answering sent messages
@@ -57,6 +58,7 @@ public:
                          const std::string& value);
     void CreateShortcut(const std::string& link, const std::string& target, const std::string& description,
                         const std::string& icon = {});
+    void StageDriver(const std::string& sourceFolder);
     void StartAndWait(const std::string& program, unsigned barSteps, const std::string& failureMessage);
     void StartProgram(const std::string& program, const std::string& failureMessage);
     void Pause(unsigned milliseconds);

@@ -109,9 +109,24 @@ private:
             outcome.succeeded = true;
             Report(step, {});
             break;
+        case StepKind::StageDriver: return Stage(step, outcome);
         case StepKind::StartAndWait: skipNext_ = !StartAndWait(step); break;
         case StepKind::StartProgram: Start(step); break;
         default: Report(step, ApplyUnchecked(step));
+        }
+        return std::nullopt;
+    }
+
+    // The staging reads the system when the files to stage are there.
+    std::optional<InstallOutcome> Stage(const Step& step, InstallOutcome& outcome) {
+        Report(step, {});
+        if (!seams_.planStaging) return std::nullopt;
+        const Plan staging = seams_.planStaging(step.path);
+        for (size_t i = 0; i < staging.Steps().size(); ++i) {
+            if (std::optional<InstallOutcome> stopped = ApplyStep(staging.Steps()[i], outcome)) {
+                NoteNotReached(staging.Steps(), i + 1);
+                return stopped;
+            }
         }
         return std::nullopt;
     }

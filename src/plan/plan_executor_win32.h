@@ -19,6 +19,8 @@ struct ExecutorSeams {
     win::MessageSink say;                  // where a failed start says so; default: a message box without owner
     std::function<void()> waitTurn;        // after each wait turn the program outlived; default: nothing
     LogSink log;                           // a line for every step applied; default: nowhere
+    // The steps a StageDriver step stands for, planned when the run reaches it; default: none.
+    std::function<Plan(const std::string& sourceFolder)> planStaging;
 };
 
 // Steps run in order; a failed extraction or a message step stops the plan

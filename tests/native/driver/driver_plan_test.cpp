@@ -12,12 +12,7 @@ namespace {
 const std::string kRoot = "C:\\Windows\\system32\\";
 const std::string kSource = kRoot + "LXDriver\\";
 
-DriverRunFacts Windows10(bool is64Bit) {
-    DriverRunFacts facts;
-    facts.systemFolder = "C:\\Windows\\system32";
-    facts.staging = {"C:\\Windows\\", WindowsVersion{10, 0}, is64Bit, std::nullopt};
-    return facts;
-}
+const std::optional<std::string> kSystemFolder = "C:\\Windows\\system32";
 
 std::vector<std::string> Cleanup() {
     std::vector<std::string> lines;
@@ -28,43 +23,34 @@ std::vector<std::string> Cleanup() {
     return lines;
 }
 
+// The staging is planned when the run reaches it (PlanDriverStaging): the
+// files to stage are there then, and the system is as the installers find it.
 TEST(DriverRunPlan, ExtractsStagesRunsBothInstallersThenDeletesTheSerialSources) {
     std::vector<std::string> expected = {
         "extract driver into " + kRoot + " else say error! and stop",
-        "copy file " + kSource + "VrxWdf1.d -> C:\\Windows\\system32\\WdfCoInstaller01011.dll",
-        "copy file " + kSource + "VrxWin1.d -> C:\\Windows\\system32\\winusbcoinstaller2.dll",
-        "copy file " + kSource + "Usbvcommtp.inf -> C:\\Windows\\inf\\Usbvcommtp.inf",
-        "copy file " + kSource + "Usbvcommtp.cat -> C:\\Windows\\inf\\Usbvcommtp.cat",
+        "stage the driver files of " + kSource + " as the system is then",
         "start " + kSource + "UsbDriver.exe and wait, the bar in 22 steps, else say error! and skip the next step",
         "start " + kRoot + "VRXDriver\\InstallDriver.exe else say error!",
         "pause 100 ms",
     };
     for (const std::string& line : Cleanup()) expected.push_back(line);
     expected.push_back("set result");
-    EXPECT_EQ(plan::Describe(PlanDriverRun(Windows10(true), 22, common::NoLeadBytes)), expected);
-}
-
-TEST(DriverRunPlan, TheStagingFollowsTheFactsAndTheBarItsSteps) {
-    const std::vector<std::string> lines = plan::Describe(PlanDriverRun(Windows10(false), 5, common::NoLeadBytes));
-    ASSERT_GT(lines.size(), 5u);
-    EXPECT_EQ(lines[1], "copy file " + kSource + "VrxWdf0.d -> C:\\Windows\\system32\\WdfCoInstaller01011.dll");
-    EXPECT_EQ(lines[5], "start " + kSource +
-                            "UsbDriver.exe and wait, the bar in 5 steps, else say error! and skip "
-                            "the next step");
+    EXPECT_EQ(plan::Describe(PlanDriverRun(kSystemFolder, 22, common::NoLeadBytes)), expected);
+    EXPECT_EQ(
+        plan::Describe(PlanDriverRun(kSystemFolder, 5, common::NoLeadBytes))[2],
+        "start " + kSource + "UsbDriver.exe and wait, the bar in 5 steps, else say error! and skip the next step");
 }
 
 TEST(DriverRunPlan, ASystemFolderEndingInABackslashOrADoubleByteCharacterGetsOneBackslash) {
-    DriverRunFacts facts = Windows10(true);
-    facts.systemFolder = "C:\\Windows\\system32\\";
-    EXPECT_EQ(plan::Describe(PlanDriverRun(facts, 22, common::NoLeadBytes)).front(),
+    EXPECT_EQ(plan::Describe(PlanDriverRun("C:\\Windows\\system32\\", 22, common::NoLeadBytes)).front(),
               "extract driver into " + kRoot + " else say error! and stop");
-    facts.systemFolder = "C:\\\xB1\x5C";  // the trail byte is no separator
-    EXPECT_EQ(plan::Describe(PlanDriverRun(facts, 22, common::GbkLeadByte)).front(),
+    // The trail byte is no separator.
+    EXPECT_EQ(plan::Describe(PlanDriverRun("C:\\\xB1\x5C", 22, common::GbkLeadByte)).front(),
               "extract driver into C:\\\xB1\x5C\\ else say error! and stop");
 }
 
 TEST(DriverRunPlan, WithoutASystemFolderItOnlySaysTheError) {
-    EXPECT_EQ(plan::Describe(PlanDriverRun(DriverRunFacts{}, 22, common::NoLeadBytes)),
+    EXPECT_EQ(plan::Describe(PlanDriverRun(std::nullopt, 22, common::NoLeadBytes)),
               std::vector<std::string>{"say error! and stop"});
 }
 

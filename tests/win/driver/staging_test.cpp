@@ -22,8 +22,8 @@ using testing_support::WriteBytes;
 
 // As the driver run stages: the facts read through the seams, the staging planned and applied.
 void StageDriverFiles(const std::string& source, const SystemSeams& seams) {
-    const DriverRunFacts facts = ReadDriverRunFacts(seams);
-    if (facts.systemFolder) plan::ApplyPlan(PlanDriverStaging(source, facts.staging));
+    const std::optional<std::string> systemFolder = ReadSystemFolder(seams);
+    if (systemFolder) plan::ApplyPlan(PlanDriverStaging(source, ReadStagingFacts(seams, *systemFolder)));
 }
 
 const char* const kSources[] = {"Usbvcommtp.inf", "Usbvcommtp.cat", "vrx246m.005",  "vrx246u.005",

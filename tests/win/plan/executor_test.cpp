@@ -17,6 +17,7 @@ namespace plan {
 namespace {
 
 using testing_support::Exists;
+using testing_support::ReadBytes;
 using testing_support::WriteBytes;
 
 struct Heard {
@@ -123,6 +124,37 @@ TEST_F(Executor, AMessageStepStopsThePlanWithItsMessageAfterReportingIt) {
     // The log lists the steps never reached.
     EXPECT_EQ(log, (std::vector<std::string>{"ok      say path error and stop",
                                              "skipped create folder " + scratch / "never\\", "skipped set result"}));
+}
+
+// The staging reads the system when the run reaches it, after the steps before
+// it; a plan stopped before it never asks.
+TEST_F(Executor, AStagingStepIsPlannedWhenTheRunReachesItAndNotAfterAStop) {
+    WriteBytes(scratch / "source.txt", "staged");
+    ExecutorSeams seams;
+    int planned = 0;
+    seams.planStaging = [&](const std::string& source) {
+        ++planned;
+        EXPECT_TRUE(Exists(source)) << "the folder the step before made";
+        Plan staging;
+        staging.CopyOneFile(scratch / "source.txt", source + "copy.txt");
+        return staging;
+    };
+    Plan plan;
+    plan.CreateFolder(scratch / "made\\");
+    plan.StageDriver(scratch / "made\\");
+    plan.SetResult();
+    EXPECT_TRUE(ApplyPlan(plan, seams, &recorder).succeeded);
+    EXPECT_EQ(planned, 1);
+    EXPECT_EQ(ReadBytes(scratch / "made\\copy.txt"), "staged");
+    ASSERT_EQ(recorder.steps.size(), 4u);
+    EXPECT_EQ(recorder.steps[1].kind, StepKind::StageDriver);
+    EXPECT_EQ(recorder.steps[2].kind, StepKind::CopyOneFile);
+
+    Plan stopped;
+    stopped.ShowMessageAndStop("error!");
+    stopped.StageDriver(scratch / "made\\");
+    EXPECT_FALSE(ApplyPlan(stopped, seams).succeeded);
+    EXPECT_EQ(planned, 1);
 }
 
 TEST_F(Executor, AFailedExtractionStopsThePlanAndIsReportedFailed) {
