@@ -1,5 +1,6 @@
 #include "app/main_dialog_win32.h"
 
+#include "app/payload_check_win32.h"
 #include "app/setup_config.h"
 #include "driver/driver_command_win32.h"
 #include "payload/extract_win32.h"
@@ -83,7 +84,7 @@ void MainDialog::OnInstall() {
     plan::Note(seams.log, plan::CommandLine(*type, Language()));
     if (seams.setupFolder.empty()) seams.setupFolder = SetupFolderOf(win::OwnExecutablePath(), win::AnsiLeadByte);
     const win::MessageSink show = seams_.showMessage ? seams_.showMessage : win::MessageBoxesOver(Handle());
-    if (!PayloadIntact(seams.extractSource, show, seams.log)) return;
+    if (!PayloadIntact(seams.extractSource, Language(), show, seams.log)) return;
     install::RunInstallCommand(Handle(), *type, Language(), productName_, seams, show);
 }
 
@@ -98,33 +99,8 @@ void MainDialog::OnUsbDriver() {
         show(messages.anotherSetupRunning);
         return;
     }
-    if (!PayloadIntact(seams_.driver.extractSource, show, seams_.driver.log)) return;
+    if (!PayloadIntact(seams_.driver.extractSource, Language(), show, seams_.driver.log)) return;
     driver::RunDriverCommand(Handle(), Language(), seams_.driver);
-}
-
-// Once per command, before anything is asked or written: a program that
-// cannot name its own folder reads neither its archive nor the supplied
-// folders, and a damaged download would install damaged files or fail with a
-// misleading message.
-bool MainDialog::PayloadIntact(const payload::ExtractSource& source, const win::MessageSink& show,
-                               const plan::LogSink& log) const {
-    const texts::MessageSet& messages = texts::MessageSetFor(Language());
-    if (!win::OwnExecutablePathHeldInAnsi()) {
-        plan::Note(log, "stopped: the code page cannot hold the setup folder's path");
-        plan::Note(log, plan::OutcomeLine({false, messages.setupFolderUnheld}, {}));
-        show(messages.setupFolderUnheld);
-        return false;
-    }
-    payload::IntegrityResult integrity;
-    {
-        win::WaitCursor waitCursor;
-        integrity = payload::CheckPayloadIntegrity(source);
-    }
-    if (integrity.status != payload::IntegrityStatus::Damaged) return true;
-    plan::Note(log, "stopped: the setup is damaged: " + integrity.reason);
-    plan::Note(log, plan::OutcomeLine({false, messages.setupDamaged}, {}));
-    show(messages.setupDamaged);
-    return false;
 }
 
 INT_PTR MainDialog::OnMessage(UINT message, WPARAM wParam, LPARAM, bool& handled) {

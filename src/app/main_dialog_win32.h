@@ -49,8 +49,6 @@ private:
     void OnLanguageChanged();
     void OnInstall();
     void OnUsbDriver();
-    bool PayloadIntact(const payload::ExtractSource& source, const win::MessageSink& show,
-                       const plan::LogSink& log) const;
     bool OnSysCommand(WPARAM command);
     bool PaintMinimised();
 

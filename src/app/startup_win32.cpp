@@ -6,6 +6,7 @@
 #include "app/main_dialog_win32.h"
 #include "app/setup_config.h"
 #include "app/setup_config_win32.h"
+#include "app/unattended_win32.h"
 #include "plan/run_log_win32.h"
 #include "win/file_win32.h"
 #include "win/text_win32.h"
@@ -46,6 +47,8 @@ int RunSetupProgram() {
 
     const std::string setupFolder = SetupFolderOf(win::OwnExecutablePath(), win::AnsiLeadByte);
     const SetupConfig config = ReadSetupConfig(setupFolder);
+    const CommandLine command = ParseCommandLine(ProgramArguments());
+    if (command.kind != CommandLine::Kind::Window) return RunCommandLine(command, config, setupFolder);
 
     plan::RunLogFile log;
     for (const std::string& line : plan::RunStartLines()) log.Write(line);

@@ -26,6 +26,10 @@ struct DriverSeams {
 // extraction passes through (win::FileError).
 void RunDriverInstall(ui::ProgressDialog& window, const DriverSeams& seams);
 
+// The same run with no window at all: each message goes to the log instead
+// (unless seams.showMessage takes it). Returns how the run ended.
+plan::InstallOutcome RunDriverInstallWithoutWindow(const DriverSeams& seams);
+
 // Busy-waits shortest..longest ms, the length drawn from the C runtime's
 // generator, which the program never seeds: every run pauses the same series.
 // Sent messages are answered meanwhile.

@@ -95,6 +95,13 @@ RunLogFile::RunLogFile(const std::wstring& folder) {
     if (!file_) path_.clear();
 }
 
+RunLogFile RunLogFile::AppendingTo(const std::wstring& file) {
+    win::UniqueFile handle(::CreateFileW(file.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ, nullptr, OPEN_ALWAYS,
+                                         FILE_ATTRIBUTE_NORMAL, nullptr));
+    std::wstring path = handle ? file : std::wstring();
+    return RunLogFile(std::move(handle), std::move(path));
+}
+
 void RunLogFile::Write(const std::string& utf8Line) {
     if (!file_) return;
     SYSTEMTIME now;

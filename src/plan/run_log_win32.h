@@ -16,6 +16,8 @@ class RunLogFile {
 public:
     // A new file in folder (empty: the temporary folder); closed when it cannot be made.
     explicit RunLogFile(const std::wstring& folder = {});
+    // The file named, made or added to (an unattended run's /log); closed when it cannot be opened.
+    static RunLogFile AppendingTo(const std::wstring& file);
 
     bool IsOpen() const { return static_cast<bool>(file_); }
     const std::wstring& Path() const { return path_; }
@@ -25,6 +27,8 @@ public:
     LogSink Sink();
 
 private:
+    RunLogFile(win::UniqueFile file, std::wstring path) : file_(std::move(file)), path_(std::move(path)) {}
+
     win::UniqueFile file_;
     std::wstring path_;
 };
