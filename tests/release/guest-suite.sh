@@ -10,7 +10,7 @@ set -u
 [ -n "${RELEASE_TRACE:-}" ] && set -x
 arch=$1
 shift
-cases=$*  # main_window product plugins driver planted_libraries, by default all
+cases=$*  # main_window product quiet plugins driver planted_libraries, by default all
 export WINEPREFIX=/root/$arch WINEARCH=$arch WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 drive_c=$WINEPREFIX/drive_c
 windows=$drive_c/windows
@@ -129,6 +129,21 @@ check "product log: the request" yes "$(log_has request "install Product, langua
 check "product log: the outcome" yes "$(log_has outcome 'outcome: succeeded, says "安装成功!"')"
 rm -f "$links_before"
 unset LC_CTYPE
+}
+
+quiet_case() {
+stage "an unattended installation"
+exe=$(distribution quiet "$SIMPLIFIED_CHINESE")
+rm -rf "$drive_c/release/quiet"
+# A shell sees only the low 8 bits of an exit code; 0 is 0.
+status=0
+timeout 120 wine "$exe" /quiet /type=product /lang=3 '/dir=C:\release\quiet\Laser' || status=$?
+[ "$status" -ne 124 ] || echo "the unattended Setup.exe" >>"$hung"
+check "quiet: exit code" 0 "$status"
+same_file "quiet: VRXPrograms/BeamDraft.exe" "$payload/VRXPrograms/BeamDraft.exe" \
+  "$drive_c/release/quiet/Laser/BeamDraft/VRXPrograms/BeamDraft.exe"
+check "quiet: SoftCfg.ini's language" "Language=$ENGLISH" \
+  "$(grep -a '^Language=' "$drive_c/release/quiet/Laser/BeamDraft/VRXCfg/SoftCfg.ini" 2>/dev/null | tr -d '\r')"
 }
 
 plugins_case() {
@@ -269,7 +284,7 @@ planted_libraries_case() {
   check "planted libraries: Setup.exe loads none that the control loads" 0 "$rc"
 }
 
-for case in ${cases:-main_window product plugins driver planted_libraries}; do "${case}_case"; done
+for case in ${cases:-main_window product quiet plugins driver planted_libraries}; do "${case}_case"; done
 echo "$failures" >"/share/failures-$arch"
 stage "done"
 # A failure after a hang is told apart (101), so that the host may tell a
