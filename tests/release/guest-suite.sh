@@ -134,16 +134,16 @@ unset LC_CTYPE
 quiet_case() {
 stage "an unattended installation"
 exe=$(distribution quiet "$SIMPLIFIED_CHINESE")
-rm -rf "$drive_c/release/quiet"
+rm -rf "$drive_c/release/unattended"
 # A shell sees only the low 8 bits of an exit code; 0 is 0.
 status=0
-timeout 120 wine "$exe" /quiet /type=product /lang=3 '/dir=C:\release\quiet\Laser' || status=$?
+timeout 120 wine "$exe" /quiet /type=product /lang=3 '/dir=C:\release\unattended\Laser' || status=$?
 [ "$status" -ne 124 ] || echo "the unattended Setup.exe" >>"$hung"
 check "quiet: exit code" 0 "$status"
 same_file "quiet: VRXPrograms/BeamDraft.exe" "$payload/VRXPrograms/BeamDraft.exe" \
-  "$drive_c/release/quiet/Laser/BeamDraft/VRXPrograms/BeamDraft.exe"
+  "$drive_c/release/unattended/Laser/BeamDraft/VRXPrograms/BeamDraft.exe"
 check "quiet: SoftCfg.ini's language" "Language=$ENGLISH" \
-  "$(grep -a '^Language=' "$drive_c/release/quiet/Laser/BeamDraft/VRXCfg/SoftCfg.ini" 2>/dev/null | tr -d '\r')"
+  "$(grep -a '^Language=' "$drive_c/release/unattended/Laser/BeamDraft/VRXCfg/SoftCfg.ini" 2>/dev/null | tr -d '\r')"
 }
 
 plugins_case() {
