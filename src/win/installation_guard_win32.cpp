@@ -64,10 +64,11 @@ bool InstallationGuard::TakeMutex() {
 
 bool InstallationGuard::Running() { return runningGuard != nullptr; }
 
+// Every window of the program hears it: one line.
 void InstallationGuard::SessionEnding() {
-    if (runningGuard != nullptr && runningGuard->note_) {
-        runningGuard->note_("ended: the session ended during the installation, which did not finish");
-    }
+    if (runningGuard == nullptr || runningGuard->sessionEndNoted_ || !runningGuard->note_) return;
+    runningGuard->sessionEndNoted_ = true;
+    runningGuard->note_("ended: the session ended during the installation, which did not finish");
 }
 
 }  // namespace win

@@ -53,6 +53,7 @@ private:
     UniqueHandle mutex_;  // owned by this thread while held
     bool held_ = false;
     bool sessionEndBlocked_ = false;
+    bool sessionEndNoted_ = false;
 };
 
 }  // namespace win

@@ -115,6 +115,7 @@ TEST(InstallationGuard, WindowsRefuseTheSessionEndAndDropSystemCommandsOnlyWhile
         EXPECT_EQ(window.systemCommands, 0);
         EXPECT_TRUE(notes.empty());
         ::SendMessageW(window.Handle(), WM_ENDSESSION, TRUE, 0);
+        ::SendMessageW(window.Handle(), WM_ENDSESSION, TRUE, 0);  // as each window hears it
         EXPECT_EQ(notes.size(), 1u);
     }
     EXPECT_EQ(reasons.removed, 1);
