@@ -40,16 +40,36 @@ plan::InstallRequest InstallRequestOf(const UnattendedRequest& request, texts::L
     return install;
 }
 
-// Installs as the window would, but shows nothing: every message goes to the log.
+// The installer of the request, or the driver run, with no window; a file error ends it as a failure.
+int RunInstallation(const UnattendedRequest& request, texts::LanguageIndex language, const SetupConfig& config,
+                    const std::string& setupFolder, const plan::LogSink& log) {
+    try {
+        if (request.usbDriver) {
+            driver::DriverSeams seams;
+            seams.log = log;
+            return driver::RunDriverInstallWithoutWindow(seams).succeeded ? kExitSuccess : kExitInstallFailed;
+        }
+        install::InstallSeams seams;
+        seams.setupFolder = setupFolder;
+        seams.log = log;
+        if (request.allUsers) seams.shellFolder = AllUsersShellFolder;
+        const plan::InstallRequest install = InstallRequestOf(request, language);
+        return install::RunInstaller(install, config.productName, seams).succeeded ? kExitSuccess : kExitInstallFailed;
+    } catch (const win::FileError&) {
+        return kExitInstallFailed;  // the installer logged it with its message
+    } catch (const std::bad_alloc&) {
+        plan::Note(log, "outcome: stopped, says \"Not enough memory.\"");
+        return kExitInstallFailed;
+    }
+}
+
+// Installs as the window would, with its checks, but shows nothing: every message goes to the log.
 int Install(const UnattendedRequest& request, const SetupConfig& config, const std::string& setupFolder,
             const plan::LogSink& log) {
     const texts::LanguageIndex language = LanguageOf(request, config);
     const texts::MessageSet& messages = texts::MessageSetFor(language);
-    if (request.usbDriver) {
-        plan::Note(log, plan::DriverCommandLine(language));
-    } else {
-        plan::Note(log, plan::CommandLine(request.install.type, language));
-    }
+    plan::Note(
+        log, request.usbDriver ? plan::DriverCommandLine(language) : plan::CommandLine(request.install.type, language));
     // Hidden, it still hears the session end, which it refuses while the installation runs.
     win::Dialog hidden(IDD_BUSY, nullptr);
     ::ShowWindow(hidden.CreateModeless(), SW_HIDE);
@@ -62,25 +82,7 @@ int Install(const UnattendedRequest& request, const SetupConfig& config, const s
         plan::Note(log, "message (not shown): " + message);
     };
     if (!PayloadIntact({}, language, toLog, log)) return kExitInstallFailed;
-    try {
-        if (request.usbDriver) {
-            driver::DriverSeams seams;
-            seams.log = log;
-            return driver::RunDriverInstallWithoutWindow(seams).succeeded ? kExitSuccess : kExitInstallFailed;
-        }
-        install::InstallSeams seams;
-        seams.setupFolder = setupFolder;
-        seams.log = log;
-        if (request.allUsers) seams.shellFolder = AllUsersShellFolder;
-        return install::RunInstaller(InstallRequestOf(request, language), config.productName, seams).succeeded
-                   ? kExitSuccess
-                   : kExitInstallFailed;
-    } catch (const win::FileError&) {
-        return kExitInstallFailed;  // the installer logged it with its message
-    } catch (const std::bad_alloc&) {
-        plan::Note(log, "outcome: stopped, says \"Not enough memory.\"");
-        return kExitInstallFailed;
-    }
+    return RunInstallation(request, language, config, setupFolder, log);
 }
 
 plan::RunLogFile OpenLog(const std::string& logFile) {
