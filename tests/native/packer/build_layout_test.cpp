@@ -125,6 +125,20 @@ TEST_F(BuildLayout, StoresNamesInTheGivenCodePage) {
     entries = ParseIndependently(ReadAll(Installer()), ReadAll(Stub()));
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(entries[0].name, "VRXRes\\caf\xE9.png");
+
+    // Central European and Cyrillic: each code page its own byte.
+    fs::remove_all(Payload() / "VRXRes");
+    AddFile("VRXRes/\xC5\x82.png", "png");  // ł.png
+    ASSERT_EQ(Build({"--codepage", "1250"}).code, 0);
+    entries = ParseIndependently(ReadAll(Installer()), ReadAll(Stub()));
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].name, "VRXRes\\\xB3.png");
+    fs::remove_all(Payload() / "VRXRes");
+    AddFile("VRXRes/\xD1\x8F.png", "png");  // я.png
+    ASSERT_EQ(Build({"--codepage", "1251"}).code, 0);
+    entries = ParseIndependently(ReadAll(Installer()), ReadAll(Stub()));
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].name, "VRXRes\\\xFF.png");
 }
 
 TEST_F(BuildLayout, ReportsProgressOnlyForLargePayloads) {

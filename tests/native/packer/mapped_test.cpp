@@ -6,6 +6,7 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <sstream>
@@ -111,6 +112,25 @@ TEST(ParallelCrc, JoinsPiecesSummedOnEitherThreadInOrder) {
                 });
         at += size;
     }
+    EXPECT_EQ(crc.Value(), payload::Crc32(0, bytes.data(), bytes.size()));
+}
+
+// A piece the second thread has taken is waited for, however long it takes
+// after the work is done.
+TEST(ParallelCrc, WaitsForAPieceTheSecondThreadTook) {
+    const Bytes bytes = RandomBytes(1000, 47);
+    setuppack::ParallelCrc crc;
+    std::atomic<bool> taken{false};
+    crc.Add(
+        [&] {
+            taken = true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            return payload::Crc32(0, bytes.data(), bytes.size());
+        },
+        bytes.size(),
+        [&] {
+            while (!taken) std::this_thread::yield();
+        });
     EXPECT_EQ(crc.Value(), payload::Crc32(0, bytes.data(), bytes.size()));
 }
 
