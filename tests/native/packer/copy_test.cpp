@@ -4,6 +4,7 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstring>
 #include <sstream>
 
@@ -119,3 +120,18 @@ TEST_F(AcrossFileSystems, BuildAndExtractCopyThroughTheBuffer) {
 }
 
 }  // namespace
+
+// errno keeps the code of whatever call failed last: a read that went through,
+// or came to the end of the file, is never taken for an interrupted one.
+TEST_F(PackerTest, AStaleInterruptedCodeNeitherRepeatsNorProlongsARead) {
+    const fs::path path = Root() / "f.bin";
+    const Bytes bytes = RandomBytes(1000, 12);
+    WriteAll(path, bytes);
+    auto in = setuppack::SystemFile::OpenToRead(path.string());
+    Bytes back(bytes.size());
+    errno = EINTR;
+    ASSERT_TRUE(in.ReadAt(0, back.data(), back.size()));
+    EXPECT_EQ(back, bytes);
+    errno = EINTR;
+    EXPECT_FALSE(in.ReadAt(990, back.data(), 20));  // the end of the file ends it
+}
