@@ -96,6 +96,12 @@ TEST_F(Mapped, OneWindowAtATimeReachesNoFurtherThanItsEnd) {
     EXPECT_EQ(in.Sum(0, 3, contents.size() - 3, buffer), payload::Crc32(0, contents.data() + 3, contents.size() - 3));
 }
 
+// Windows maps a file from multiples of 64 KiB only, and the windows step by
+// their size: a size Linux maps would still fail the Windows packer.
+TEST(InputFile, ItsWindowIsAMultipleOfWhatWindowsMapsFrom) {
+    EXPECT_EQ(setuppack::kMapWindowSize % (size_t{64} * 1024), 0u);
+}
+
 TEST(ParallelCrc, JoinsPiecesSummedOnEitherThreadInOrder) {
     const Bytes bytes = RandomBytes(300000, 46);
     setuppack::ParallelCrc crc;
