@@ -10,6 +10,7 @@
 #include <chrono>
 #include <csignal>
 #include <sstream>
+#include <stdexcept>
 #include <thread>
 
 #include "build.h"
@@ -138,6 +139,22 @@ TEST(ParallelCrc, WaitsForAPieceTheSecondThreadTook) {
             while (!taken) std::this_thread::yield();
         });
     EXPECT_EQ(crc.Value(), payload::Crc32(0, bytes.data(), bytes.size()));
+}
+
+// The work beside a sum writes the bytes: its failure must not be lost,
+// whichever thread summed them.
+TEST(ParallelCrc, PassesOnWhatTheWorkThrows) {
+    const Bytes bytes = RandomBytes(1000, 48);
+    setuppack::ParallelCrc crc;
+    for (const bool slow : {false, true}) {
+        EXPECT_THROW(crc.Add([&] { return payload::Crc32(0, bytes.data(), bytes.size()); }, bytes.size(),
+                             [&] {
+                                 if (slow) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                                 throw std::runtime_error("write failed");
+                             }),
+                     std::runtime_error)
+            << slow;
+    }
 }
 
 // A page of a mapping whose file was cut off: a write from it fails (EFAULT), a read raises SIGBUS.
