@@ -5,14 +5,22 @@ Makes mutants of the portable sources (src/** without _win32 in the name, and
 tools/setuppack without its Windows platform file), one at a time: a comparison
 flipped, && and || swapped, an integer constant moved by one, an if-condition
 negated, a statement removed. Each mutant is built in build/mutation (the native
-preset's settings) and the native tests are run against it. A mutant that does
-not build is not counted. Prints killed, survived and timed out, and every
-survivor as file:line with its change.
+preset's settings) and the native tests are run against it; one they miss is
+built again in build/mutation-asan (the sanitizer preset's) and its tests run
+there. A mutant that does not build is not counted, nor one judged equivalent
+in scripts/mutation-equivalents.txt. Prints killed, survived and timed out per
+folder, and every survivor with its id, file:line and change.
+
+A mutant's id is a hash of its file's path, the line's text and the changed
+text, never of the line number or the rest of the file: the sample (the
+mutants whose ids, hashed with the seed, are lowest) keeps a mutant however the
+code around it changes, so two runs' scores compare.
 
 Usage: scripts/mutation.py [--seed N] [--sample N | --all] [--timeout S] [--list]
-A sample of 300 with the default seed takes about half an hour on 2 cores.
 """
 import argparse
+import collections
+import hashlib
 import os
 import random
 import re
@@ -26,6 +34,11 @@ from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent
 BUILD = ROOT / "build" / "mutation"
+SANITIZER_BUILD = ROOT / "build" / "mutation-asan"
+EQUIVALENTS = ROOT / "scripts" / "mutation-equivalents.txt"
+IDENT = re.compile(r"[0-9a-f]{12}")
+
+Mutant = collections.namedtuple("Mutant", "path number description new_line ident")
 
 COMPARISONS = [("==", "!="), ("!=", "=="), ("<=", ">"), (">=", "<"), (" < ", " >= "), (" > ", " <= ")]
 LOGICAL = [("&&", "||"), ("||", "&&")]
@@ -88,14 +101,40 @@ def mutants_of_line(line):
     return found
 
 
+def digest(text):
+    return hashlib.sha256(text.encode("utf-8")).hexdigest()
+
+
 def all_mutants():
     mutants = []
     for path in portable_sources():
+        where = path.relative_to(ROOT).as_posix()
         lines = path.read_text(encoding="utf-8").splitlines(keepends=True)
+        seen = collections.Counter()  # a line repeated in one file: its copies count in order
         for number, line in enumerate(lines, 1):
             for description, new_line in mutants_of_line(line):
-                mutants.append((path, number, description, new_line))
+                key = f"{where}\n{line.strip()}\n{new_line.strip()}"
+                seen[key] += 1
+                ident = digest(f"{key}\n{seen[key]}")[:12]
+                mutants.append(Mutant(path, number, description, new_line, ident))
     return mutants
+
+
+def stable_sample(mutants, size, seed):
+    """The size mutants whose ids rank lowest under the seed: a new mutant elsewhere moves none of the others."""
+    return sorted(mutants, key=lambda m: digest(f"{seed}:{m.ident}"))[:size]
+
+
+def read_equivalents(path):
+    """Ids of mutants judged equivalent: the first word of each line that is not a comment."""
+    idents = set()
+    for line in path.read_text(encoding="utf-8").splitlines() if path.exists() else []:
+        words = line.split("#", 1)[0].split()
+        if words:
+            if not IDENT.fullmatch(words[0]):
+                sys.exit(f"mutation.py: {path.name}: not a mutant id: {words[0]}")
+            idents.add(words[0])
+    return idents
 
 
 def run(command, timeout=None, preexec_fn=None):
@@ -127,51 +166,88 @@ def remove_scratch(scratch):
     shutil.rmtree(scratch, ignore_errors=True)
 
 
-def run_tests(timeout):
-    """The native tests with their temporary files in build/mutation/tmp, emptied after the run."""
-    scratch = BUILD / "tmp"
+def run_tests(build, timeout):
+    """The tests of one build with their temporary files in its tmp folder, emptied after the run."""
+    scratch = build / "tmp"
     remove_scratch(scratch)
     scratch.mkdir(exist_ok=True)
     os.environ["TMPDIR"] = str(scratch)
     try:
-        return run(["ctest", "--test-dir", str(BUILD), "-j", str(os.cpu_count() or 2), "--stop-on-failure"],
+        return run(["ctest", "--test-dir", str(build), "-j", str(os.cpu_count() or 2), "--stop-on-failure"],
                    timeout=timeout, preexec_fn=limit_file_size)
     finally:
         remove_scratch(scratch)
 
 
-def configure():
-    if not (BUILD / "build.ninja").exists():
-        # Unoptimised and without debug information: a mutant builds in half the time, and the tests run as fast.
-        subprocess.run(["cmake", "--preset", "native", "-B", str(BUILD), "-DCMAKE_BUILD_TYPE=None",
-                        "-DCMAKE_CXX_FLAGS=-O0"], cwd=ROOT, check=True, stdout=subprocess.DEVNULL)
-    if run(["cmake", "--build", str(BUILD), "-j", str(os.cpu_count() or 2)]).returncode != 0:
-        sys.exit("mutation.py: the unmutated tree does not build in build/mutation")
-    if run_tests(timeout=None).returncode != 0:
-        sys.exit("mutation.py: the native tests fail without any mutant, as this script runs them")
+def build_tree(build):
+    return run(["cmake", "--build", str(build), "-j", str(os.cpu_count() or 2)]).returncode == 0
 
 
-def try_mutant(path, number, new_line, timeout):
-    original = path.read_bytes()
-    lines = original.decode("utf-8").splitlines(keepends=True)
-    lines[number - 1] = new_line
-    try:
-        path.write_text("".join(lines), encoding="utf-8")
-        if run(["cmake", "--build", str(BUILD), "-j", str(os.cpu_count() or 2)]).returncode != 0:
+def configure(builds):
+    # Unoptimised and without debug information: a mutant builds in half the time, and the tests run as fast.
+    settings = {BUILD: ["native", "-DCMAKE_BUILD_TYPE=None", "-DCMAKE_CXX_FLAGS=-O0"],
+                SANITIZER_BUILD: ["native-asan", "-DCMAKE_BUILD_TYPE=None", "-DCMAKE_CXX_FLAGS=-O0"]}
+    for build in builds:
+        if not (build / "build.ninja").exists():
+            subprocess.run(["cmake", "--preset", settings[build][0], "-B", str(build)] + settings[build][1:],
+                           cwd=ROOT, check=True, stdout=subprocess.DEVNULL)
+        if not build_tree(build):
+            sys.exit(f"mutation.py: the unmutated tree does not build in {build.relative_to(ROOT)}")
+        if run_tests(build, timeout=None).returncode != 0:
+            sys.exit(f"mutation.py: the tests of {build.relative_to(ROOT)} fail without any mutant")
+
+
+def verdict(builds, timeout):
+    """Killed by the first build whose tests fail; a build of the mutant that fails is not counted."""
+    for stage, build in enumerate(builds):
+        if not build_tree(build):
             return "not built"
         try:
-            tests = run_tests(timeout)
+            tests = run_tests(build, timeout * (1 if stage == 0 else 3))  # the sanitizers slow the tests
         except subprocess.TimeoutExpired:
             return "timed out"
-        return "killed" if tests.returncode != 0 else "survived"
+        if tests.returncode != 0:
+            return "killed" if stage == 0 else "killed (sanitizers)"
+    return "survived"
+
+
+def try_mutant(mutant, builds, timeout):
+    original = mutant.path.read_bytes()
+    lines = original.decode("utf-8").splitlines(keepends=True)
+    lines[mutant.number - 1] = mutant.new_line
+    try:
+        mutant.path.write_text("".join(lines), encoding="utf-8")
+        return verdict(builds, timeout)
     finally:
-        path.write_bytes(original)
+        mutant.path.write_bytes(original)
 
 
 def survivors_of(output, mutants):
     """The mutants an earlier run's output lists as survivors, from its summary or its progress lines."""
-    listed = set(re.findall(r"^(?:  survived:|\[\d+/\d+\] survived ) +(\S+):(\d+): (.+?)(?:: .*)?$", output, re.MULTILINE))
-    return [m for m in mutants if (str(m[0].relative_to(ROOT)), str(m[1]), m[2]) in listed]
+    listed = set(re.findall(r"^(?:\[\d+/\d+\] survived +|  survived: )([0-9a-f]{12}) ", output, re.MULTILINE))
+    return [m for m in mutants if m.ident in listed]
+
+
+def folder_of(mutant):
+    return mutant.path.parent.relative_to(ROOT).as_posix()
+
+
+RESULTS = ["killed", "killed (sanitizers)", "timed out", "survived", "equivalent", "not built"]
+
+
+def print_scores(tally):
+    """Per folder and in total: the killed and timed-out share of the counted (built, not equivalent) mutants."""
+    def line(name, counts):
+        counted = counts["killed"] + counts["killed (sanitizers)"] + counts["timed out"] + counts["survived"]
+        score = f"{100.0 * (counted - counts['survived']) / counted:5.1f}%" if counted else "    -"
+        print(f"  {name:24} {score} " + " ".join(f"{counts[r]:>{max(len(r), 4)}}" for r in RESULTS))
+
+    print(f"\n  {'folder':24} {'score':6} " + " ".join(f"{r:>4}" for r in RESULTS))
+    total = collections.Counter()
+    for folder in sorted(tally):
+        line(folder, tally[folder])
+        total.update(tally[folder])
+    line("all", total)
 
 
 def stop(signum, frame):
@@ -184,7 +260,8 @@ def main():
     parser.add_argument("--seed", type=int, default=20)
     parser.add_argument("--sample", type=int, default=300)
     parser.add_argument("--all", action="store_true", help="every mutant instead of a sample")
-    parser.add_argument("--timeout", type=int, default=60, help="seconds for one run of the tests")
+    parser.add_argument("--timeout", type=int, default=60, help="seconds for one run of the native tests")
+    parser.add_argument("--no-sanitizers", action="store_true", help="the native tests only")
     parser.add_argument("--list", action="store_true", help="only list the chosen mutants")
     parser.add_argument("--start", type=int, default=1, metavar="N",
                         help="begin at the Nth chosen mutant (to go on after a stopped run)")
@@ -193,39 +270,45 @@ def main():
     args = parser.parse_args()
 
     mutants = all_mutants()
+    equivalents = read_equivalents(EQUIVALENTS)
+    stale = equivalents - {m.ident for m in mutants}
+    if stale:
+        print(f"{EQUIVALENTS.name}: no mutant has these ids any more: {' '.join(sorted(stale))}")
     if args.survivors_of:
         chosen = survivors_of(Path(args.survivors_of).read_text(encoding="utf-8"), mutants)
     elif args.all:
         chosen = mutants
     else:
-        chosen = random.Random(args.seed).sample(mutants, min(args.sample, len(mutants)))
-    chosen.sort(key=lambda m: (str(m[0]), m[1]))
+        chosen = stable_sample(mutants, args.sample, args.seed)
+    chosen.sort(key=lambda m: (str(m.path), m.number))
     print(f"{len(mutants)} mutants in {len(portable_sources())} files; trying {len(chosen)}"
           + ("" if args.all or args.survivors_of else f" (seed {args.seed})"))
     if args.list:
-        for path, number, description, _ in chosen:
-            print(f"  {path.relative_to(ROOT)}:{number}: {description}")
+        for m in chosen:
+            mark = " (equivalent)" if m.ident in equivalents else ""
+            print(f"  {m.ident} {m.path.relative_to(ROOT)}:{m.number}: {m.description}{mark}")
         return
-    configure()
-    counts = {"killed": 0, "survived": 0, "timed out": 0, "not built": 0}
+    builds = [BUILD] if args.no_sanitizers else [BUILD, SANITIZER_BUILD]
+    configure(builds)
+    tally = collections.defaultdict(collections.Counter)
     survivors = []
     started = time.time()
     try:
-        for index, (path, number, description, new_line) in enumerate(chosen, 1):
+        for index, mutant in enumerate(chosen, 1):
             if index < args.start:
                 continue
-            result = try_mutant(path, number, new_line, args.timeout)
-            counts[result] += 1
-            where = f"{path.relative_to(ROOT)}:{number}"
-            print(f"[{index}/{len(chosen)}] {result:9} {where}: {description}", flush=True)
+            equivalent = mutant.ident in equivalents
+            result = "equivalent" if equivalent else try_mutant(mutant, builds, args.timeout)
+            tally[folder_of(mutant)][result] += 1
+            where = f"{mutant.path.relative_to(ROOT)}:{mutant.number}"
+            print(f"[{index}/{len(chosen)}] {result:9} {mutant.ident} {where}: {mutant.description}", flush=True)
             if result == "survived":
-                survivors.append(f"{where}: {description}: {new_line.strip()}")
+                survivors.append(f"{mutant.ident} {where}: {mutant.description}: {mutant.new_line.strip()}")
     finally:
-        run(["cmake", "--build", str(BUILD), "-j", str(os.cpu_count() or 2)])  # leave the build unmutated
-    counted = counts["killed"] + counts["survived"] + counts["timed out"]
-    score = 100.0 * (counts["killed"] + counts["timed out"]) / counted if counted else 0.0
-    print(f"\nkilled {counts['killed']}, survived {counts['survived']}, timed out {counts['timed out']}"
-          f" (not built, not counted: {counts['not built']}); score {score:.1f}% in {time.time() - started:.0f} s")
+        for build in builds:
+            build_tree(build)  # leave the builds unmutated
+    print_scores(tally)
+    print(f"in {time.time() - started:.0f} s")
     for survivor in survivors:
         print(f"  survived: {survivor}")
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # wine-prefix.sh setup STATE_DIR [DPI] | cleanup STATE_DIR
-# setup:   starts a private Xvfb, makes the Wine prefix once (reused later) and
-#          sets its dialog-font substitutes, virtual desktop and DPI (96 unless given).
+# setup:   starts a private Xvfb, makes the Wine prefix once (reused later), sets
+#          its dialog-font substitutes, virtual desktop and DPI (96 unless given),
+#          and starts its wineserver to last until the cleanup.
 # cleanup: ends this prefix's wineserver and the Xvfb, nothing else.
 set -euo pipefail
 cmd=$1 state=$(realpath -m "$2")  # Wine needs an absolute prefix path
@@ -24,6 +25,32 @@ start_xvfb() {
 
 # Lock descriptors stay with this script, not with Xvfb or a lasting wineserver.
 wine_cmd() { "$here/wine-exec.sh" "$state" "$@" 8>&- 9>&-; }
+server_cmd() { "${as_user[@]}" env WINEPREFIX="$state/prefix" "$(wineserver_program)" "$@" 8>&- 9>&-; }
+
+# Debian's wine starts a prefix's server with -p0: it ends, and Wine's services
+# with it, the moment a test's last program ends, so the next test's first
+# program starts while they go down or start again (seen under load: a program
+# gone within 0.1 s without a word; a service that lost its server crashed, and
+# the debugger Wine started for it kept the test's output open until the
+# timeout). One server that lasts until the cleanup keeps them up from test to
+# test; its services start here, so that they hold no test's output open.
+persistent_server_runs() {
+  local device inode dir pid
+  read -r device inode < <(stat -c '%d %i' "$state/prefix")
+  dir=$(printf 'server-%x-%x' "$device" "$inode")  # where it keeps its socket
+  for pid in $(pgrep -f wineserver); do
+    [ "$(basename "$(readlink "/proc/$pid/cwd")")" = "$dir" ] &&
+      [ "$(tr '\0' ' ' <"/proc/$pid/cmdline")" = "$(wineserver_program) -p " ] && return 0
+  done 2>/dev/null
+  return 1
+}
+keep_server() {
+  persistent_server_runs && return
+  server_cmd -k 2>/dev/null || true  # one that ends by itself, or one a stopped run left
+  server_cmd -w
+  server_cmd -p </dev/null >/dev/null 2>&1
+  wine_cmd cmd /c exit 0 </dev/null >/dev/null 2>&1
+}
 
 # Several test runs may share one prefix: only the last one to finish ends it.
 # Each run is recorded by process id and start time, so that a run killed
@@ -74,15 +101,16 @@ setup)
     chmod a+r "$reg"
     wine_cmd regedit /S "Z:${reg//\//\\}"
     # The desktop reads its settings when it starts, and wineboot has started it:
-    # let this prefix's Wine end so that the next program starts it anew.
-    "${as_user[@]}" env WINEPREFIX="$state/prefix" "$(wineserver_program)" -w 8>&- 9>&-
+    # end this prefix's Wine, so that the server started below starts it anew.
+    server_cmd -k 2>/dev/null || true
   fi
   rm -f "$reg.new"
+  keep_server
   echo "prefix ready on display :$(cat "$state/display")"
   ;;
 cleanup)
   [ "$(update_users remove)" -eq 0 ] || exit 0
-  "${as_user[@]}" env WINEPREFIX="$state/prefix" "$(wineserver_program)" -k 2>/dev/null || true
+  server_cmd -k 2>/dev/null || true
   if [ -f "$state/xvfb.pid" ]; then kill "$(cat "$state/xvfb.pid")" 2>/dev/null || true; rm -f "$state/xvfb.pid"; fi
   ;;
 *) echo "usage: $0 setup STATE_DIR [DPI] | cleanup STATE_DIR" >&2; exit 2 ;;

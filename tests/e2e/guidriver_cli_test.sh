@@ -76,11 +76,14 @@ ok EXITCODE" "$masked"
 check "script exit code" 0 "$status"
 
 # A failing command ends the run: the commands after it give no answer, and
-# the program started by the script does not outlive it.
+# the program started by the script does not outlive it. The failure names the
+# program's windows: its main window is waited for first, which under load
+# takes longer than the failing wait.
 status=0
-out=$("$run" "$driver" "start \"$(winpath "$work")\\Setup.exe\"" "wait-window Nowhere 2" "caption") || status=$?
-check "failure answer" "fail no window \"Nowhere\" after 2 s; windows: \"Welcome to use\"" "$(sed -n 2p <<<"$out")"
-check "no answer after a failure" 2 "$(wc -l <<<"$out")"
+out=$("$run" "$driver" "start \"$(winpath "$work")\\Setup.exe\"" "wait-window \"Welcome to use\" 60" \
+  "wait-window Nowhere 2" "caption") || status=$?
+check "failure answer" "fail no window \"Nowhere\" after 2 s; windows: \"Welcome to use\"" "$(sed -n 3p <<<"$out")"
+check "no answer after a failure" 3 "$(wc -l <<<"$out")"
 check "failure exit code" 1 "$status"
 
 status=0

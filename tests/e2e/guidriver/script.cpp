@@ -216,7 +216,10 @@ std::string Script::Windows(const Words& words) {
 
 std::string Script::WaitClosed(const Words& words) {
     RequireWords(words, 1, 2, "wait-closed [SECONDS]");
-    Current().WaitUntilClosed(TimeoutArgument(words, 1));
+    // The window may close before this command comes (a key that ends a
+    // dialog, under load): gone is closed, so it needs a window, not a live one.
+    if (current_.Handle() == nullptr) throw DriverError("no current window (wait for one first)");
+    current_.WaitUntilClosed(TimeoutArgument(words, 1));
     return {};
 }
 

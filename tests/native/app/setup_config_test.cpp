@@ -7,6 +7,7 @@ namespace {
 
 TEST(ParseDecimal, ConvertsLikeTheCLibrary) {
     EXPECT_EQ(ParseDecimal("3"), 3);
+    EXPECT_EQ(ParseDecimal("12"), 12);  // every digit after the first weighs ten times the next
     EXPECT_EQ(ParseDecimal("3abc"), 3);
     EXPECT_EQ(ParseDecimal("  \t+4"), 4);
     EXPECT_EQ(ParseDecimal("-1"), -1);
@@ -14,7 +15,9 @@ TEST(ParseDecimal, ConvertsLikeTheCLibrary) {
     EXPECT_EQ(ParseDecimal(""), 0);
     EXPECT_EQ(ParseDecimal("99999999999999999999"), 2147483647);
     EXPECT_EQ(ParseDecimal("-99999999999999999999"), -2147483647 - 1);
-    // Just past the limits: the clamp must hold there too, not only far beyond.
+    // At the limits, each value itself; just past them, the clamp must hold too, not only far beyond.
+    EXPECT_EQ(ParseDecimal("2147483647"), 2147483647);
+    EXPECT_EQ(ParseDecimal("-2147483647"), -2147483647);
     EXPECT_EQ(ParseDecimal("2147483648"), 2147483647);
     EXPECT_EQ(ParseDecimal("-2147483648"), -2147483647 - 1);
     EXPECT_EQ(ParseDecimal("-2147483649"), -2147483647 - 1);

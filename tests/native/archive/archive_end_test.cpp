@@ -32,6 +32,18 @@ TEST(ArchiveEnd, NeedsAnOptionalHeaderThatHoldsTheCertificateEntry) {
     }
 }
 
+// The certificate entry is the fifth data directory: a header that counts
+// four takes the entry's bytes as something else, in either format.
+TEST(ArchiveEnd, NeedsTheCountOfDirectoriesToReachTheCertificateEntry) {
+    for (uint16_t magic : {kPe32, kPe32Plus}) {
+        Bytes head = PeHead(magic, 5000, 1200);
+        PutLe32(head, DataDirectories(magic) - 4, 5);  // the count of directories
+        EXPECT_EQ(EndOf(head, 6200), 5000u) << magic;
+        PutLe32(head, DataDirectories(magic) - 4, 4);
+        EXPECT_EQ(EndOf(head, 6200), 6200u) << magic;
+    }
+}
+
 TEST(ArchiveEnd, FallsBackToTheFileLengthForAnythingMalformed) {
     Bytes noMz = PeHead(kPe32, 5000, 1200);
     noMz[0] = 'Z';
@@ -46,10 +58,6 @@ TEST(ArchiveEnd, FallsBackToTheFileLengthForAnythingMalformed) {
     EXPECT_EQ(EndOf(farHeader, 6200), 6200u);
 
     EXPECT_EQ(EndOf(PeHead(0x107, 5000, 1200), 6200), 6200u);  // ROM image magic
-
-    Bytes fewDirectories = PeHead(kPe32, 5000, 1200);
-    PutLe32(fewDirectories, DataDirectories(kPe32) - 4, 4);  // the count of directories
-    EXPECT_EQ(EndOf(fewDirectories, 6200), 6200u);
 
     Bytes smallOptional = PeHead(kPe32, 5000, 1200);
     PutLe16(smallOptional, kPeHeader + 20, 96);

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "archive_layout.h"
+#include "code_page.h"
 #include "packer_fixture.h"
 
 namespace {
@@ -125,6 +126,20 @@ TEST_F(BuildLayout, StoresNamesInTheGivenCodePage) {
     entries = ParseIndependently(ReadAll(Installer()), ReadAll(Stub()));
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(entries[0].name, "VRXRes\\caf\xE9.png");
+
+    // Central European and Cyrillic: each code page its own byte.
+    fs::remove_all(Payload() / "VRXRes");
+    AddFile("VRXRes/\xC5\x82.png", "png");  // ł.png
+    ASSERT_EQ(Build({"--codepage", "1250"}).code, 0);
+    entries = ParseIndependently(ReadAll(Installer()), ReadAll(Stub()));
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].name, "VRXRes\\\xB3.png");
+    fs::remove_all(Payload() / "VRXRes");
+    AddFile("VRXRes/\xD1\x8F.png", "png");  // я.png
+    ASSERT_EQ(Build({"--codepage", "1251"}).code, 0);
+    entries = ParseIndependently(ReadAll(Installer()), ReadAll(Stub()));
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].name, "VRXRes\\\xFF.png");
 }
 
 TEST_F(BuildLayout, ReportsProgressOnlyForLargePayloads) {
@@ -134,11 +149,33 @@ TEST_F(BuildLayout, ReportsProgressOnlyForLargePayloads) {
     ASSERT_EQ(small.code, 0);
     EXPECT_EQ(small.err, "");
 
-    AddFile("VRXPrograms/large.dll", RandomBytes(17 * 1024 * 1024, 7));
+    // From 16 MiB of entries on; whole MiB, rounded down.
+    const size_t mib = 1024 * 1024;
+    AddFile("VRXPrograms/large.dll", RandomBytes(16 * mib - 1 - 1000, 7));
+    RunResult justBelow = Build();
+    ASSERT_EQ(justBelow.code, 0);
+    EXPECT_EQ(justBelow.err, "");
+
+    AddFile("VRXPrograms/large.dll", RandomBytes(16 * mib - 1000, 7));
     RunResult large = Build();
     ASSERT_EQ(large.code, 0);
     EXPECT_NE(large.err.find("50%"), std::string::npos) << large.err;
-    EXPECT_NE(large.err.find("100%"), std::string::npos) << large.err;
+    EXPECT_NE(large.err.find("100% (16 of 16 MiB)"), std::string::npos) << large.err;
+
+    AddFile("VRXPrograms/large.dll", RandomBytes(17 * mib - 1 - 1000, 7));
+    large = Build();
+    ASSERT_EQ(large.code, 0);
+    EXPECT_NE(large.err.find("100% (16 of 16 MiB)"), std::string::npos) << large.err;
+}
+
+// The converter's buffer is smaller than a long name: every piece is kept.
+TEST(StoredName, ConvertsANameLongerThanOneConversionBuffer) {
+    const std::optional<setuppack::CodePage> western = setuppack::SupportedCodePage(1252);
+    std::string utf8;
+    for (int i = 0; i < 200; ++i) utf8 += "\xC3\xA9";  // é
+    const std::string stored(200, '\xE9');
+    EXPECT_EQ(setuppack::StoredName(utf8, western), stored);
+    EXPECT_EQ(setuppack::Utf8Name(stored, western), utf8);
 }
 
 TEST(ArchiveLayout, KeepsEveryOffsetWithin32Bits) {

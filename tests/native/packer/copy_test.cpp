@@ -4,6 +4,7 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstring>
 #include <sstream>
 
@@ -21,40 +22,46 @@ struct CopyCase {
     size_t mappedPieces;  // how many pieces come from a mapping before it fails
     size_t kernelPieces;  // how many pieces the kernel copies before it refuses
     size_t shortBy;       // bytes each such piece falls short of what was asked (a window's end)
+    bool throughBuffer;   // whether the buffer copies any of it
 };
 
 TEST(CopyRange, GoesOnTheNextWayAtTheFirstPieceAWayRefuses) {
     const Bytes source = RandomBytes(100000, 11);
     const uint64_t start = 1234, size = 90001;
-    for (const CopyCase& c :
-         {CopyCase{"neither maps nor copies in the kernel", 0, 0, 0}, CopyCase{"maps everything", 1000, 0, 0},
-          CopyCase{"maps short pieces, then the kernel copies everything", 3, 1000, 777},
-          CopyCase{"the kernel copies short pieces, then refuses", 0, 3, 777},
-          CopyCase{"maps, the kernel copies, the buffer does the rest", 2, 2, 1000}}) {
-        Bytes target;
-        size_t mappedCalls = 0, kernelCalls = 0;
-        const auto piece = [&](size_t& calls, size_t pieces, uint64_t position, uint64_t asked) -> size_t {
-            if (calls++ >= pieces) return 0;
-            const auto copied = static_cast<size_t>(asked > c.shortBy ? asked - c.shortBy : asked);
-            target.insert(target.end(), source.begin() + position, source.begin() + position + copied);
-            return copied;
-        };
-        const setuppack::CopySteps steps = {
-            [&](uint64_t position, uint64_t asked) { return piece(mappedCalls, c.mappedPieces, position, asked); },
-            [&](uint64_t position, size_t asked) { return piece(kernelCalls, c.kernelPieces, position, asked); },
-            [&](uint64_t position, char* buffer, size_t length) {
-                std::memcpy(buffer, source.data() + position, length);
-            },
-            [&](const char* buffer, size_t length) { target.insert(target.end(), buffer, buffer + length); },
-        };
-        std::vector<char> buffer(4096);
-        std::ostringstream progressOut;
-        setuppack::Progress progress(progressOut, "copied", size);
-        setuppack::CopyRange(steps, start, size, buffer, &progress);
-        EXPECT_EQ(target, Bytes(source.begin() + start, source.begin() + start + size)) << c.what;
-        // A way that refused once is never asked again.
-        EXPECT_LE(mappedCalls, c.mappedPieces + 1) << c.what;
-        EXPECT_LE(kernelCalls, c.kernelPieces + 1) << c.what;
+    for (const CopyCase& c : {CopyCase{"neither maps nor copies in the kernel", 0, 0, 0, true},
+                              CopyCase{"maps everything", 1000, 0, 0, false},
+                              CopyCase{"maps short pieces, then the kernel copies everything", 3, 1000, 777, false},
+                              CopyCase{"the kernel copies short pieces, then refuses", 0, 3, 777, true},
+                              CopyCase{"maps, the kernel copies, the buffer does the rest", 2, 2, 1000, true}}) {
+        // The packer copies the stub without progress.
+        for (const bool withProgress : {true, false}) {
+            Bytes target;
+            size_t mappedCalls = 0, kernelCalls = 0, bufferReads = 0;
+            const auto piece = [&](size_t& calls, size_t pieces, uint64_t position, uint64_t asked) -> size_t {
+                if (calls++ >= pieces) return 0;
+                const auto copied = static_cast<size_t>(asked > c.shortBy ? asked - c.shortBy : asked);
+                target.insert(target.end(), source.begin() + position, source.begin() + position + copied);
+                return copied;
+            };
+            const setuppack::CopySteps steps = {
+                [&](uint64_t position, uint64_t asked) { return piece(mappedCalls, c.mappedPieces, position, asked); },
+                [&](uint64_t position, size_t asked) { return piece(kernelCalls, c.kernelPieces, position, asked); },
+                [&](uint64_t position, char* buffer, size_t length) {
+                    ++bufferReads;
+                    std::memcpy(buffer, source.data() + position, length);
+                },
+                [&](const char* buffer, size_t length) { target.insert(target.end(), buffer, buffer + length); },
+            };
+            std::vector<char> buffer(4096);
+            std::ostringstream progressOut;
+            setuppack::Progress progress(progressOut, "copied", size);
+            setuppack::CopyRange(steps, start, size, buffer, withProgress ? &progress : nullptr);
+            EXPECT_EQ(target, Bytes(source.begin() + start, source.begin() + start + size)) << c.what;
+            // A way that refused once is never asked again; the buffer only takes what the others leave.
+            EXPECT_LE(mappedCalls, c.mappedPieces + 1) << c.what;
+            EXPECT_LE(kernelCalls, c.kernelPieces + 1) << c.what;
+            EXPECT_EQ(bufferReads > 0, c.throughBuffer) << c.what;
+        }
     }
 }
 
@@ -113,3 +120,18 @@ TEST_F(AcrossFileSystems, BuildAndExtractCopyThroughTheBuffer) {
 }
 
 }  // namespace
+
+// errno keeps the code of whatever call failed last: a read that went through,
+// or came to the end of the file, is never taken for an interrupted one.
+TEST_F(PackerTest, AStaleInterruptedCodeNeitherRepeatsNorProlongsARead) {
+    const fs::path path = Root() / "f.bin";
+    const Bytes bytes = RandomBytes(1000, 12);
+    WriteAll(path, bytes);
+    auto in = setuppack::SystemFile::OpenToRead(path.string());
+    Bytes back(bytes.size());
+    errno = EINTR;
+    ASSERT_TRUE(in.ReadAt(0, back.data(), back.size()));
+    EXPECT_EQ(back, bytes);
+    errno = EINTR;
+    EXPECT_FALSE(in.ReadAt(990, back.data(), 20));  // the end of the file ends it
+}

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "integrity_block.h"
 #include "packer_fixture.h"
 
 namespace {
@@ -101,3 +102,15 @@ TEST_F(Integrity, BuildRefusesAStubWithTheMarkerTwice) {
 }
 
 }  // namespace
+
+// The stub is searched through a buffer far smaller than it: a marker is found
+// in every window, and where it straddles two.
+TEST(FindMarker, FindsTheMarkerInEveryWindowAndAcrossTwo) {
+    const std::string marker = "MARK";
+    std::string stub(100, '.');
+    for (size_t at : {0u, 6u, 13u, 40u, 96u}) stub.replace(at, marker.size(), marker);
+    const auto read = [&](uint64_t position, char* bytes, size_t size) { stub.copy(bytes, size, position); };
+    std::vector<char> buffer(8);  // windows of 8 bytes, each 3 past the last one's start
+    EXPECT_EQ(setuppack::FindMarker(marker, stub.size(), read, buffer), (std::vector<uint64_t>{0, 6, 13, 40, 96}));
+    EXPECT_EQ(setuppack::FindMarker(marker, 99, read, buffer), (std::vector<uint64_t>{0, 6, 13, 40}));
+}

@@ -6,9 +6,11 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <sstream>
+#include <stdexcept>
 #include <thread>
 
 #include "build.h"
@@ -95,6 +97,12 @@ TEST_F(Mapped, OneWindowAtATimeReachesNoFurtherThanItsEnd) {
     EXPECT_EQ(in.Sum(0, 3, contents.size() - 3, buffer), payload::Crc32(0, contents.data() + 3, contents.size() - 3));
 }
 
+// Windows maps a file from multiples of 64 KiB only, and the windows step by
+// their size: a size Linux maps would still fail the Windows packer.
+TEST(InputFile, ItsWindowIsAMultipleOfWhatWindowsMapsFrom) {
+    EXPECT_EQ(setuppack::kMapWindowSize % (size_t{64} * 1024), 0u);
+}
+
 TEST(ParallelCrc, JoinsPiecesSummedOnEitherThreadInOrder) {
     const Bytes bytes = RandomBytes(300000, 46);
     setuppack::ParallelCrc crc;
@@ -112,6 +120,41 @@ TEST(ParallelCrc, JoinsPiecesSummedOnEitherThreadInOrder) {
         at += size;
     }
     EXPECT_EQ(crc.Value(), payload::Crc32(0, bytes.data(), bytes.size()));
+}
+
+// A piece the second thread has taken is waited for, however long it takes
+// after the work is done.
+TEST(ParallelCrc, WaitsForAPieceTheSecondThreadTook) {
+    const Bytes bytes = RandomBytes(1000, 47);
+    setuppack::ParallelCrc crc;
+    std::atomic<bool> taken{false};
+    crc.Add(
+        [&] {
+            taken = true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            return payload::Crc32(0, bytes.data(), bytes.size());
+        },
+        bytes.size(),
+        [&] {
+            while (!taken) std::this_thread::yield();
+        });
+    EXPECT_EQ(crc.Value(), payload::Crc32(0, bytes.data(), bytes.size()));
+}
+
+// The work beside a sum writes the bytes: its failure must not be lost,
+// whichever thread summed them.
+TEST(ParallelCrc, PassesOnWhatTheWorkThrows) {
+    const Bytes bytes = RandomBytes(1000, 48);
+    setuppack::ParallelCrc crc;
+    for (const bool slow : {false, true}) {
+        EXPECT_THROW(crc.Add([&] { return payload::Crc32(0, bytes.data(), bytes.size()); }, bytes.size(),
+                             [&] {
+                                 if (slow) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                                 throw std::runtime_error("write failed");
+                             }),
+                     std::runtime_error)
+            << slow;
+    }
 }
 
 // A page of a mapping whose file was cut off: a write from it fails (EFAULT), a read raises SIGBUS.

@@ -85,6 +85,11 @@ TEST(PackKeyNames, CutsToTheBufferWithoutSplittingACharacterOrOverrunning) {
     EXPECT_EQ(std::string(buffer.data()), "ab");
     EXPECT_LE(used, 4u);
     EXPECT_EQ(buffer[5], 'x');  // nothing written past size + 1 bytes
+
+    // Two bytes left: one character and its end still fit.
+    std::vector<char> twoLeft(8, 'x');
+    PackKeyNames(List({"ab=1", "cd=2"}).c_str(), twoLeft.data(), 5, common::NoLeadBytes);
+    EXPECT_EQ(std::string(twoLeft.data() + 3), "c");
 }
 
 }  // namespace
