@@ -70,9 +70,8 @@ int Install(const UnattendedRequest& request, const SetupConfig& config, const s
     const texts::MessageSet& messages = texts::MessageSetFor(language);
     plan::Note(
         log, request.usbDriver ? plan::DriverCommandLine(language) : plan::CommandLine(request.install.type, language));
-    // Hidden, it still hears the session end, which it refuses while the installation runs.
-    win::Dialog hidden(IDD_BUSY, nullptr);
-    ::ShowWindow(hidden.CreateModeless(), SW_HIDE);
+    win::Dialog hidden(IDD_HIDDEN, nullptr);  // never shown: its template is not visible
+    hidden.CreateModeless();
     win::InstallationGuard guard(hidden.Handle(), messages.installationRunning, log);
     if (!guard.Held()) {
         plan::Note(log, plan::OutcomeLine({false, messages.anotherSetupRunning}, {}));

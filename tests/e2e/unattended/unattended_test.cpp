@@ -49,7 +49,8 @@ protected:
         std::optional<DWORD> exit;
         while (!(exit = process.WaitForExit(Duration(50)))) {
             for (const guidriver::Window& window : guidriver::TopLevelWindows(process.Id())) {
-                EXPECT_FALSE(window.IsVisible()) << arguments << ": " << window.Text();
+                EXPECT_FALSE(window.IsVisible())
+                    << arguments << ": \"" << window.Text() << "\" of class " << window.ClassName();
             }
         }
         return *exit;

@@ -172,7 +172,12 @@ TEST_F(DriverRun, AnswersTheMessagesTheInstallerSendsToTheMainWindowAndTheBar) {
 
 TEST_F(DriverRun, ASerialInstallerThatCannotStartLeavesTheBarEmptyAndStartsNoOther) {
     Pack(kNotAProgram, Recorder());
+    std::vector<std::string> log;
+    seams.log = [&](const std::string& line) { log.push_back(line); };
     const RunRecord record = Run();
+    // The user saw "error!" once; the log's outcome says the same, and no success.
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.back(), "outcome: failed, says \"error!\"");
     EXPECT_TRUE(record.ticks.empty());
     ASSERT_EQ(record.messages.size(), 1u);
     EXPECT_EQ(record.messages[0].text, "error!");
