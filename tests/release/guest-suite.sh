@@ -135,13 +135,17 @@ quiet_case() {
 stage "an unattended installation"
 exe=$(distribution quiet "$SIMPLIFIED_CHINESE")
 rm -rf "$drive_c/release/unattended"
-# A shell sees only the low 8 bits of an exit code; 0 is 0.
+# A shell sees only the low 8 bits of an exit code; 0 is 0. The user's desktop
+# may be one Unix folder for both Windows, whose product case reads its
+# shortcuts meanwhile: these go to the all-users folders of this Windows.
 status=0
-timeout 120 wine "$exe" /quiet /type=product /lang=3 '/dir=C:\release\unattended\Laser' || status=$?
+timeout 120 wine "$exe" /quiet /type=product /lang=3 /allusers '/dir=C:\release\unattended\Laser' || status=$?
 [ "$status" -ne 124 ] || echo "the unattended Setup.exe" >>"$hung"
 check "quiet: exit code" 0 "$status"
 same_file "quiet: VRXPrograms/BeamDraft.exe" "$payload/VRXPrograms/BeamDraft.exe" \
   "$drive_c/release/unattended/Laser/BeamDraft/VRXPrograms/BeamDraft.exe"
+check "quiet: the shortcut on this Windows' own all-users desktop" "a file" \
+  "$( [ -f "$drive_c/users/Public/Desktop/BeamDraft.lnk" ] && [ ! -L "$drive_c/users/Public/Desktop" ] && echo "a file")"
 check "quiet: SoftCfg.ini's language" "Language=$ENGLISH" \
   "$(grep -a '^Language=' "$drive_c/release/unattended/Laser/BeamDraft/VRXCfg/SoftCfg.ini" 2>/dev/null | tr -d '\r')"
 }
