@@ -62,14 +62,15 @@ Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >"/tmp/xvfb-$arch.log" 2>&1
 xvfb=$!
 export DISPLAY=:$display
 for _ in $(seq 100); do [ -S "/tmp/.X11-unix/X$display" ] && break; sleep 0.1; done
-# One Wine program lives through the whole job: when the last one ends, Wine's
-# services restart, which costs seconds at every next start.
-# The first program starts Wine's server and services alone: two programs
-# starting a cold prefix at once were seen to hang.
+# One server lasts through the whole job. The server a program starts by
+# itself ends a few seconds after the last program, and Wine's services with
+# it: a program started meanwhile could meet them going down, the way the
+# first GUI program after the first one hung at random, the machine idle.
+wineserver -p
+trap 'wineserver -k; kill $xvfb 2>/dev/null' EXIT
+# The first program starts Wine's services alone: two programs starting a
+# cold prefix at once were seen to hang.
 timeout 300 wine 'Z:\share\bin\release_probe.exe' >/dev/null 2>&1 || [ $? -ne 124 ] || echo "the first Wine program" >>"$hung"
-wine 'Z:\share\bin\guidriver.exe' "wait-window __keeper__ 100000" >/dev/null 2>&1 &
-keeper=$!
-trap 'kill $keeper 2>/dev/null; wineserver -k; kill $xvfb 2>/dev/null' EXIT
 
 main_window_case() {
 stage "start-up and the main window"
@@ -291,10 +292,6 @@ planted_libraries_case() {
 for case in ${cases:-main_window product quiet plugins driver planted_libraries}; do "${case}_case"; done
 echo "$failures" >"/share/failures-$arch"
 stage "done"
-# A failure after a hang is told apart (101), so that the host may tell a
-# random hang of the emulated machine from a failure of the program.
-if [ "$failures" -gt 0 ] && [ -s "$hung" ]; then
-  sed 's/^/hung: /' "$hung"
-  exit 101
-fi
+# What hung is named, to tell a hang from a wrong result.
+[ ! -s "$hung" ] || sed 's/^/hung: /' "$hung"
 exit $((failures > 100 ? 100 : failures))

@@ -31,50 +31,30 @@ for script in tests/release/guest-suite.sh tests/e2e/planting/planted_libraries.
   cp "$root/$script" "$share/$script"
 done
 
-# boot ARCH...: one boot that runs the suite for each ARCH; leaves each one's
-# exit code in $share/rc-ARCH (101: failures after a program hung).
-boot() {
-  local arch
-  rm -f "$share"/rc-* "$share"/hung-* "$share"/suite-*.log
-  {
-    # shellcheck disable=SC2016  # the job's own expansions
-    echo 'suite() { RELEASE_TRACE=$2 bash /share/tests/release/guest-suite.sh "$1" $3 >"/share/suite-$1.log" 2>&1; echo $? >"/share/rc-$1"; }'
-    for arch in "$@"; do
-      if [ -n "${RELEASE_ONE_AT_A_TIME:-}" ]; then
-        printf 'suite %s "%s" "%s"\n' "$arch" "${RELEASE_TRACE:-}" "${RELEASE_CASES:-}"
-      else
-        printf 'suite %s "%s" "%s" &\n' "$arch" "${RELEASE_TRACE:-}" "${RELEASE_CASES:-}"
-      fi
-    done
-    echo 'wait'
-  } >"$share/job"
-  EMU_JOB_TIMEOUT=${EMU_JOB_TIMEOUT:-1500} "$root/scripts/emu/run-guest.sh" "$share" "$share/job" || true
-  for arch in "$@"; do
-    printf '\n== release suite in %s\n' "$arch"
-    cat "$share/suite-$arch.log" 2>/dev/null || echo "(no output)"
-    [ -s "$share/rc-$arch" ] || echo 1 >"$share/rc-$arch"
+# One boot runs the suite for each Windows; each one's exit code in $share/rc-ARCH.
+rm -f "$share"/rc-* "$share"/hung-* "$share"/suite-*.log
+{
+  # shellcheck disable=SC2016  # the job's own expansions
+  echo 'suite() { RELEASE_TRACE=$2 bash /share/tests/release/guest-suite.sh "$1" $3 >"/share/suite-$1.log" 2>&1; echo $? >"/share/rc-$1"; }'
+  for arch in "${archs[@]}"; do
+    if [ -n "${RELEASE_ONE_AT_A_TIME:-}" ]; then
+      printf 'suite %s "%s" "%s"\n' "$arch" "${RELEASE_TRACE:-}" "${RELEASE_CASES:-}"
+    else
+      printf 'suite %s "%s" "%s" &\n' "$arch" "${RELEASE_TRACE:-}" "${RELEASE_CASES:-}"
+    fi
   done
-}
-
+  echo 'wait'
+} >"$share/job"
 printf '\n== release suite in %s, in one boot\n' "${archs[*]}"
-boot "${archs[@]}"
-# A program in the guest hung (101: failures after a hang). The guest's first
-# GUI program has been seen to hang at random with the machine idle: one more
-# boot tells that apart from a hang of Setup.exe, which comes back, and the run
-# says so. Any other failure fails at once.
-again=()
-for arch in "${archs[@]}"; do [ "$(cat "$share/rc-$arch")" -ne 101 ] || again+=("$arch"); done
-declare -A rc
-for arch in "${archs[@]}"; do rc[$arch]=$(cat "$share/rc-$arch"); done
-if [ ${#again[@]} -gt 0 ]; then
-  echo "== ${again[*]}: failed after a hang, $(seconds_since "$start") s; booting once more"
-  boot "${again[@]}"
-  for arch in "${again[@]}"; do rc[$arch]=$(cat "$share/rc-$arch"); done
-fi
+EMU_JOB_TIMEOUT=${EMU_JOB_TIMEOUT:-1500} "$root/scripts/emu/run-guest.sh" "$share" "$share/job" || true
 status=0
 for arch in "${archs[@]}"; do
-  echo "== $arch: exit code ${rc[$arch]}"
-  [ "${rc[$arch]}" -eq 0 ] || status=1
+  printf '\n== release suite in %s\n' "$arch"
+  cat "$share/suite-$arch.log" 2>/dev/null || echo "(no output)"
+  rc=$(cat "$share/rc-$arch" 2>/dev/null || true)
+  [ -n "$rc" ] || rc=1  # the guest did not get to the end
+  echo "== $arch: exit code $rc"
+  [ "$rc" -eq 0 ] || status=1
 done
 echo "== release suite: $(seconds_since "$start") s"
 exit "$status"
