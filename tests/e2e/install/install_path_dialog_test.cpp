@@ -78,10 +78,11 @@ public:
 private:
     explicit BrowseWindow(Window window) : window_(window) {}
 
+    // Opening a folder lists it first: the drive of the Unix root is slow to list on a busy machine.
     LRESULT Tree(UINT message, WPARAM wParam, LPARAM lParam) const {
         DWORD_PTR result = 0;
-        if (!::SendMessageTimeoutW(window_.Control(kBrowseTree).Handle(), message, wParam, lParam, SMTO_NORMAL, 10000,
-                                   &result)) {
+        if (!::SendMessageTimeoutW(window_.Control(kBrowseTree).Handle(), message, wParam, lParam, SMTO_NORMAL,
+                                   static_cast<UINT>(kTimeout.count()), &result)) {
             throw guidriver::DriverError("the folder tree does not answer");
         }
         return static_cast<LRESULT>(result);

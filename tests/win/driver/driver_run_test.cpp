@@ -4,10 +4,12 @@
 
 #include <windows.h>
 #include <commctrl.h>
+#include <tlhelp32.h>
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,8 @@
 #include "res/resource.h"
 #include "support/temp_folder.h"
 #include "ui/owner_window.h"
+#include "win/text_win32.h"
+#include "win/unique_resource_win32.h"
 
 namespace {
 
@@ -40,6 +44,26 @@ struct Message {
     int barPosition;
     bool windowShown;
 };
+
+// Ends the programs running from this file (ANSI path); how many it ended.
+int EndProgramsAt(const std::string& path) {
+    const std::wstring wanted = win::FromAnsi(path);
+    const win::UniqueFile snapshot(::CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
+    int ended = 0;
+    PROCESSENTRY32W entry{};
+    entry.dwSize = sizeof entry;
+    for (BOOL more = snapshot && ::Process32FirstW(snapshot.get(), &entry); more; more = ::Process32NextW(snapshot.get(), &entry)) {
+        const win::UniqueHandle process(
+            ::OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION | PROCESS_TERMINATE, FALSE, entry.th32ProcessID));
+        wchar_t image[MAX_PATH];
+        DWORD length = MAX_PATH;
+        if (process && ::QueryFullProcessImageNameW(process.get(), 0, image, &length) &&
+            ::lstrcmpiW(image, wanted.c_str()) == 0) {
+            if (::TerminateProcess(process.get(), 1)) ++ended;
+        }
+    }
+    return ended;
+}
 
 // What one run showed: the bar at each tick, and each message.
 struct RunRecord {
@@ -77,7 +101,10 @@ protected:
         RunRecord record;
         ui::ProgressDialog dialog(owner.get());
         dialog.caption = "Installing the driver...";
-        seams.pause = [&] { record.ticks.push_back(BarPosition(dialog)); };
+        seams.pause = [&] {
+            record.ticks.push_back(BarPosition(dialog));
+            if (afterTick) afterTick(record.ticks.size());
+        };
         seams.showMessage = [&](const std::string& text) {
             record.messages.push_back({text, BarPosition(dialog), ::IsWindowVisible(dialog.Handle()) != FALSE});
         };
@@ -110,6 +137,7 @@ protected:
     const std::string systemFolder = root.substr(0, root.size() - 1);
     win::UniqueWindow owner = ui::MakeOwner();
     driver::DriverSeams seams;
+    std::function<void(size_t ticks)> afterTick;  // called after each recorded tick
 };
 
 TEST_F(DriverRun, RunsBothInstallersAndLeavesOnlyTheCoInstallerImages) {
@@ -125,11 +153,17 @@ TEST_F(DriverRun, RunsBothInstallersAndLeavesOnlyTheCoInstallerImages) {
 }
 
 TEST_F(DriverRun, AnInstallerThatOutlivesTheStepsKeepsTheBarFullUntilItEnds) {
-    Pack(Recorder(), kNotAProgram, 3500);
+    // The serial installer runs until it has outlived the run's steps by three turns.
+    Pack(Recorder(), kNotAProgram, 30000);
+    const size_t steps = driver::ProgressPacing().stepCount;
+    afterTick = [&](size_t ticks) {
+        if (ticks == steps + 3) {
+            EXPECT_EQ(EndProgramsAt(root + "LXDriver\\UsbDriver.exe"), 1);
+        }
+    };
     const RunRecord record = Run();
     // The position of each turn is the native tests' (wait_progress); here the bar
     // moves from the first turn, is full at the run's last step and stays so.
-    const size_t steps = driver::ProgressPacing().stepCount;
     ASSERT_GT(record.ticks.size(), steps);
     EXPECT_GT(record.ticks[0], 0);
     EXPECT_LT(record.ticks[steps - 2], 100);

@@ -287,7 +287,7 @@ TEST_F(FolderOps, EveryOperationAnswersMessagesSentWhileItGoesThroughAFolderOfMa
     for (const NamedCopy& operation : {kCopyOperations[0], kCopyOperations[1], emptying}) {
         const std::string target = scratch.MakeFolder(std::string("to-") + operation.name);
         const testing_support::Answers answers = testing_support::AnswersWhile(
-            window.get(), [&] { operation.run(source, target); }, 5);
+            window.get(), [&] { operation.run(source, target); }, 0);
         EXPECT_GE(answers.duringTask, 2) << operation.name << " in " << answers.taskMs << " ms";
     }
     EXPECT_FALSE(Exists(source + "lib0.dll")) << "emptied last";

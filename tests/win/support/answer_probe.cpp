@@ -29,6 +29,12 @@ Answers AnswersWhile(HWND window, const std::function<void()>& task, DWORD inter
         }
         askerDone = true;
     });
+    // The task starts once the first question waits for its answer: a busy
+    // machine may hold the asker back, but not until the task is over.
+    for (const DWORD since = ::GetTickCount(); ::GetTickCount() - since < 10000;) {
+        if (HIWORD(::GetQueueStatus(QS_SENDMESSAGE)) & QS_SENDMESSAGE) break;
+        ::Sleep(1);
+    }
     const DWORD start = ::GetTickCount();
     task();
     answers.taskMs = ::GetTickCount() - start;

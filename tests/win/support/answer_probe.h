@@ -13,7 +13,8 @@ struct Answers {
     DWORD taskMs = 0;         // how long the task ran
 };
 
-// Asks every intervalMs; meanwhile runs on the asking thread once, after the first answer.
+// Asks every intervalMs, the first question before the task starts; meanwhile
+// runs on the asking thread once, after the first answer.
 Answers AnswersWhile(HWND window, const std::function<void()>& task, DWORD intervalMs = 20,
                      const std::function<void()>& meanwhile = {});
 
