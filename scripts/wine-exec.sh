@@ -22,7 +22,13 @@ vars=(WINEPREFIX="$state/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml
   LC_CTYPE="$ctype" LC_MESSAGES=en_US.UTF-8)
 [ -f "$state/display" ] && vars+=(DISPLAY=":$(head -n1 "$state/display")")
 
+# Debian's Wine comes without its preloader, which would keep the low addresses
+# free: a new Windows process whose randomly placed Unix mappings take the
+# address of the shared user data ends at its start ("failed to map the shared
+# user data"; its parent's CreateProcess fails with error 1359), about one start
+# in 3,000 here. Wine's processes, and the ones they start, get a fixed layout.
+fixed_layout=(setarch "$(uname -m)" -R)
 if [ "$(id -u)" -eq 0 ]; then
-  exec runuser -u winetest -- env -u LC_ALL "${vars[@]}" "$wine" "$@"
+  exec runuser -u winetest -- "${fixed_layout[@]}" env -u LC_ALL "${vars[@]}" "$wine" "$@"
 fi
-exec env -u LC_ALL "${vars[@]}" "$wine" "$@"
+exec "${fixed_layout[@]}" env -u LC_ALL "${vars[@]}" "$wine" "$@"

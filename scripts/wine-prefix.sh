@@ -27,8 +27,8 @@ start_xvfb() {
 wine_cmd() { "$here/wine-exec.sh" "$state" "$@" 8>&- 9>&-; }
 server_cmd() { "${as_user[@]}" env WINEPREFIX="$state/prefix" "$(wineserver_program)" "$@" 8>&- 9>&-; }
 
-# Debian's wine starts a prefix's server with -p0: it ends, and Wine's services
-# with it, the moment a test's last program ends, so the next test's first
+# The server a program starts for its prefix ends, and Wine's services with it,
+# within seconds after a test's last program ends, so the next test's first
 # program starts while they go down or start again (seen under load: a program
 # gone within 0.1 s without a word; a service that lost its server crashed, and
 # the debugger Wine started for it kept the test's output open until the

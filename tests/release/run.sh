@@ -35,7 +35,8 @@ done
 rm -f "$share"/rc-* "$share"/hung-* "$share"/suite-*.log
 {
   # shellcheck disable=SC2016  # the job's own expansions
-  echo 'suite() { RELEASE_TRACE=$2 bash /share/tests/release/guest-suite.sh "$1" $3 >"/share/suite-$1.log" 2>&1; echo $? >"/share/rc-$1"; }'
+  # A fixed address layout, as on the host (scripts/wine-exec.sh says why).
+  echo 'suite() { RELEASE_TRACE=$2 setarch "$(uname -m)" -R bash /share/tests/release/guest-suite.sh "$1" $3 >"/share/suite-$1.log" 2>&1; echo $? >"/share/rc-$1"; }'
   for arch in "${archs[@]}"; do
     if [ -n "${RELEASE_ONE_AT_A_TIME:-}" ]; then
       printf 'suite %s "%s" "%s"\n' "$arch" "${RELEASE_TRACE:-}" "${RELEASE_CASES:-}"
