@@ -43,7 +43,17 @@ std::vector<ParsedEntry> ParseIndependently(const Bytes& file, const Bytes& stub
     return entries;
 }
 
-class BuildLayout : public PackerTest {};
+class BuildLayout : public PackerTest {
+protected:
+    // The payload packed for a code page, as the names its archive stores (none when the build fails).
+    std::vector<std::string> StoredNames(const char* codePage) {
+        std::vector<std::string> names;
+        if (Build({"--codepage", codePage}).code != 0) return names;
+        for (const ParsedEntry& entry : ParseIndependently(ReadAll(Installer()), ReadAll(Stub())))
+            names.push_back(entry.name);
+        return names;
+    }
+};
 
 TEST_F(BuildLayout, WritesStubFillerEntriesTableAndCount) {
     const Bytes big = RandomBytes(70000, 1);
@@ -116,30 +126,20 @@ TEST_F(BuildLayout, WritesTheSameBytesForTheSameInputs) {
 TEST_F(BuildLayout, StoresNamesInTheGivenCodePage) {
     AddFile("VRXLanguage/\xE4\xB8\xAD\xE6\x96\x87.ini", "zh");  // 中文.ini
     AddFile("VRXRes/caf\xC3\xA9.png", "png");                   // café.png
-    ASSERT_EQ(Build({"--codepage", "936"}).code, 0);
-    auto entries = ParseIndependently(ReadAll(Installer()), ReadAll(Stub()));
-    ASSERT_EQ(entries.size(), 2u);
-    EXPECT_EQ(entries[0].name, "VRXLanguage\\\xD6\xD0\xCE\xC4.ini");
+    const std::vector<std::string> chinese = StoredNames("936");
+    ASSERT_EQ(chinese.size(), 2u);
+    EXPECT_EQ(chinese[0], "VRXLanguage\\\xD6\xD0\xCE\xC4.ini");
 
     fs::remove_all(Payload() / "VRXLanguage");
-    ASSERT_EQ(Build({"--codepage", "1252"}).code, 0);
-    entries = ParseIndependently(ReadAll(Installer()), ReadAll(Stub()));
-    ASSERT_EQ(entries.size(), 1u);
-    EXPECT_EQ(entries[0].name, "VRXRes\\caf\xE9.png");
+    EXPECT_EQ(StoredNames("1252"), std::vector<std::string>{"VRXRes\\caf\xE9.png"});
 
     // Central European and Cyrillic: each code page its own byte.
     fs::remove_all(Payload() / "VRXRes");
     AddFile("VRXRes/\xC5\x82.png", "png");  // ł.png
-    ASSERT_EQ(Build({"--codepage", "1250"}).code, 0);
-    entries = ParseIndependently(ReadAll(Installer()), ReadAll(Stub()));
-    ASSERT_EQ(entries.size(), 1u);
-    EXPECT_EQ(entries[0].name, "VRXRes\\\xB3.png");
+    EXPECT_EQ(StoredNames("1250"), std::vector<std::string>{"VRXRes\\\xB3.png"});
     fs::remove_all(Payload() / "VRXRes");
     AddFile("VRXRes/\xD1\x8F.png", "png");  // я.png
-    ASSERT_EQ(Build({"--codepage", "1251"}).code, 0);
-    entries = ParseIndependently(ReadAll(Installer()), ReadAll(Stub()));
-    ASSERT_EQ(entries.size(), 1u);
-    EXPECT_EQ(entries[0].name, "VRXRes\\\xFF.png");
+    EXPECT_EQ(StoredNames("1251"), std::vector<std::string>{"VRXRes\\\xFF.png"});
 }
 
 TEST_F(BuildLayout, ReportsProgressOnlyForLargePayloads) {
